@@ -212,9 +212,9 @@ void PreviewWindow::print() {
         printerSetup();
     if (!printerReady())
         return;
-    printer_->setFullPage(true);
     printer_->setPageLayout(QPageLayout(QPageSize(pages_.paper, QPageSize::Millimeter),
                                         QPageLayout::Portrait, QMarginsF()));
+    printer_->setFullPage(true);
     const bool range = printer_->printRange() == QPrinter::PageRange;
     printPages(pages_, *printer_, range ? printer_->fromPage() : 0, range ? printer_->toPage() : 0,
                this);

@@ -34,9 +34,9 @@ QPrinter::PaperSource paperSource(TQRBin bin) {
 }  // namespace
 
 void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSettings& settings) {
-    printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(QPageSize(pages.paper, QPageSize::Millimeter),
                                       QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true);
     printer.setCopyCount(std::max(1, settings.Copies));
     printer.setDuplex(settings.Duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
     printer.setPaperSource(paperSource(settings.OutputBin));
