@@ -171,7 +171,12 @@ void TableCursor::fetch(int pos, Record& record) {
                                    QStringLiteral(" FROM ") + schema_->qualifiedName() +
                                    QStringLiteral(" WHERE rowid = ?"));
     point.bind(1, rowids_[pos]);
-    if (point.step()) readRow(point, 0, record);
+    if (point.step()) {
+        readRow(point, 0, record);
+    } else {
+        // Deleted by another program since the view was read.
+        for (int f : selectFields_) record[f] = QVariant();
+    }
     point.reset();
 }
 
