@@ -33,14 +33,9 @@ RowWriter::~RowWriter() {
     // Statements go before the rollback so that none is left running.
     insert_.reset();
     insertOrSkip_.reset();
-    if (!committed_)
+    if (!committed_) {
         sqlite3_exec(file_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-bool RowWriter::isEmpty() const {
-    Statement any(file_,
-                  QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdentifier(tableName_)));
-    return !any.step();
+    }
 }
 
 Statement& RowWriter::statement(OnDuplicateKey onDuplicate) {

@@ -31,8 +31,6 @@ class RowWriter {
     RowWriter& operator=(const RowWriter&) = delete;
 
     const QStringList& columnNames() const { return columnNames_; }
-    // True when the table holds no row.
-    bool isEmpty() const;
 
     // Adds one row with a value per column, in column order. Text columns
     // store a null value as ''; number, date and flag columns store it as

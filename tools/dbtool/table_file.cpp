@@ -69,6 +69,10 @@ QString findFileIgnoringCase(const QString& directory, const QString& fileName) 
 
 QString createTableFile(const QString& directory, const TableDefinition& table) {
     QDir dir(directory);
+    if (!QFileInfo(directory).isDir()) {
+        throw db::EDatabaseError(QStringLiteral("Database directory %1 does not exist")
+                                     .arg(QDir::toNativeSeparators(directory)));
+    }
     const QString target = dir.filePath(table.fileName);
     QString existing = findFileIgnoringCase(directory, table.fileName);
     if (!existing.isEmpty()) {

@@ -17,8 +17,9 @@ QString findFileIgnoringCase(const QString& directory, const QString& fileName);
 
 // Creates the table file in an existing directory and returns its path. The
 // file is built under a temporary name and renamed into place, so a failure
-// leaves no half-made file behind. Fails with db::EDatabaseError when a file
-// of that name (in any case) exists or SQLite refuses.
+// leaves no half-made file behind. Fails with db::EDatabaseError when the
+// directory is missing, a file of that name (in any case) exists, or SQLite
+// refuses.
 QString createTableFile(const QString& directory, const TableDefinition& table);
 
 // How the file's table differs from the definition: one text per difference

@@ -226,6 +226,12 @@ TEST_F(TableFileTest, HelperRefusesUnknownAndExistingFiles) {
          "Table file " + dir.filePath("Beli.db") + " already exists"},
         {"insert into a missing file", [this] { dir.insert("Siswa.db", {}); },
          "Table file Siswa.db not found in " + dir.path()},
+        {"missing directory",
+         [this] {
+             createTableFile(dir.filePath("missing"),
+                             *findTable(DirectoryKind::Common, "Siswa.db"));
+         },
+         "Database directory " + dir.filePath("missing") + " does not exist"},
     };
     for (const auto& c : cases) {
         try {
