@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -38,11 +38,14 @@ void exec(sqlite3* db, const char* sql) {
 }  // namespace
 
 QString itemDirectory(int rows) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
-    auto& dir = dirs[rows];
-    if (dir) return dir->path();
-    dir = std::make_unique<QTemporaryDir>();
-    QString path = QDir(dir->path()).filePath(QStringLiteral("Barang.db"));
+    // Kept in the temporary folder between runs; a marker file says the
+    // table is complete.
+    QString dirPath = QDir::temp().filePath(QStringLiteral("tokoku-bench-items-v1-%1").arg(rows));
+    QDir dir(dirPath);
+    if (dir.exists(QStringLiteral("ready"))) return dirPath;
+    dir.removeRecursively();
+    QDir().mkpath(dirPath);
+    QString path = dir.filePath(QStringLiteral("Barang.db"));
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     exec(db,
@@ -79,7 +82,9 @@ QString itemDirectory(int rows) {
     sqlite3_finalize(insert);
     exec(db, "COMMIT");
     sqlite3_close(db);
-    return dir->path();
+    QFile marker(dir.filePath(QStringLiteral("ready")));
+    marker.open(QIODevice::WriteOnly);
+    return dirPath;
 }
 
 long long residentBytes() {

@@ -208,3 +208,21 @@ void BM_OpenTableMemory(benchmark::State& state) {
 BENCHMARK(BM_OpenTableMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+namespace {
+
+// Opening alone: reading the row ids of the view.
+void BM_OpenOnly(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    for (auto _ : state) {
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.Open();
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

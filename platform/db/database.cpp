@@ -360,6 +360,9 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         QString a = quoteIdent(candidate);
         exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(a));
         exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
+        // Reads through a memory map skip a copy of every page; writes still
+        // go through the journal.
+        exec(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(a));
         // The table of the file: the one named after the file's stem, or the
         // only one it holds.
         Statement tables(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "

@@ -8,7 +8,7 @@
 namespace db {
 
 namespace {
-constexpr size_t kRowCacheSize = 256;
+constexpr size_t kRowCacheSize = 512;
 }
 
 TDataSet::TDataSet(QObject* owner, const QString& name) : QObject(owner) { setObjectName(name); }
@@ -59,6 +59,7 @@ void TDataSet::detachDataSource(TDataSource* source) {
 }
 
 void TDataSet::notify(DataEvent event, TField* field) {
+    if (sources_.empty() && lookupDependents_.empty()) return;
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end())
@@ -99,6 +100,8 @@ void TDataSet::Open() {
     modified_ = false;
     insertPos_ = -1;
     rowCache_.clear();
+    hasComputedFields_ = false;
+    for (TField* f : fieldList_) hasComputedFields_ = hasComputedFields_ || f->FieldKind() != fkData;
     int n = internalRowCount();
     pos_ = n > 0 ? 0 : -1;
     bof_ = true;
@@ -127,10 +130,8 @@ void TDataSet::Close() {
 // ---------------------------------------------------------------- records
 
 void TDataSet::calculateFields(Record& record) {
-    record.resize(fieldList_.size());
-    bool hasComputed = false;
-    for (TField* f : fieldList_) hasComputed = hasComputed || f->FieldKind() != fkData;
-    if (!hasComputed) return;
+    if (record.size() != fieldList_.size()) record.resize(fieldList_.size());
+    if (!hasComputedFields_) return;
     Record* saved = active_;
     TDataSetState savedState = state_;
     active_ = &record;
@@ -161,18 +162,13 @@ void TDataSet::calculateFields(Record& record) {
 }
 
 const Record& TDataSet::rowRecord(int pos) {
-    for (auto it = rowCache_.begin(); it != rowCache_.end(); ++it) {
-        if (it->first == pos) {
-            if (it != rowCache_.begin()) rowCache_.splice(rowCache_.begin(), rowCache_, it);
-            return rowCache_.front().second;
-        }
-    }
+    auto it = rowCache_.find(pos);
+    if (it != rowCache_.end()) return it->second;
+    if (rowCache_.size() >= kRowCacheSize) rowCache_.clear();
     Record record(fieldList_.size());
     internalFetch(pos, record);
     calculateFields(record);
-    rowCache_.emplace_front(pos, std::move(record));
-    if (rowCache_.size() > kRowCacheSize) rowCache_.pop_back();
-    return rowCache_.front().second;
+    return rowCache_.emplace(pos, std::move(record)).first->second;
 }
 
 void TDataSet::invalidateRowCache() {
@@ -187,7 +183,14 @@ void TDataSet::invalidateRowCache() {
 
 void TDataSet::loadCurrent() {
     if (pos_ >= 0 && pos_ < internalRowCount()) {
-        current_ = rowRecord(pos_);
+        auto it = rowCache_.find(pos_);
+        if (it != rowCache_.end()) {
+            current_ = it->second;
+            return;
+        }
+        if (current_.size() != fieldList_.size()) current_.assign(fieldList_.size(), QVariant());
+        internalFetch(pos_, current_);
+        calculateFields(current_);
     } else {
         current_.assign(fieldList_.size(), QVariant());
     }
@@ -348,6 +351,7 @@ void TDataSet::UpdateRecord() {
 }
 
 void TDataSet::settleDetails() {
+    if (sources_.empty()) return;
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->masterSettling();

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <list>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -239,10 +239,10 @@ private:
     qint64 editBookmark_ = 0;
     Record current_;
     Record* active_ = &current_;
-    bool calculating_ = false;
+    bool hasComputedFields_ = false;  // lookup or calculated fields exist
 
-    // Computed rows kept for display, most recent first.
-    std::list<std::pair<int, Record>> rowCache_;
+    // Computed rows kept for display, by position.
+    std::unordered_map<int, Record> rowCache_;
 };
 
 }  // namespace db

@@ -273,7 +273,8 @@ void TTable::applyCondition() {
             }
         }
     }
-    cursor_->setCondition(parts.join(QStringLiteral(" AND ")), values);
+    cursor_->setCondition(parts.join(QStringLiteral(" AND ")), values,
+                          filtered_ && !filterCondition_.isEmpty());
 }
 
 void TTable::masterChanged(bool force) {

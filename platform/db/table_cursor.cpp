@@ -48,15 +48,16 @@ void TableCursor::setOrder(const QStringList& columns, const std::vector<bool>& 
     orderNoCase_.resize(columns.size(), false);
 }
 
-void TableCursor::setCondition(const QString& sql, const QVariantList& values) {
+void TableCursor::setCondition(const QString& sql, const QVariantList& values, bool filtered) {
     condition_ = sql;
     conditionValues_ = values;
+    filtered_ = filtered;
 }
 
-QString TableCursor::orderClause() const {
+QString TableCursor::orderClause(bool sortOnly) const {
     QStringList parts;
     for (int i = 0; i < orderColumns_.size(); ++i)
-        parts << quoteIdent(orderColumns_[i]) +
+        parts << (sortOnly ? QStringLiteral("+") : QString()) + quoteIdent(orderColumns_[i]) +
                      (orderNoCase_[i] ? QStringLiteral(" COLLATE NOCASE") : QString());
     parts << QStringLiteral("rowid");
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
@@ -115,7 +116,7 @@ void TableCursor::rebuild() {
     rowids_.clear();
     Statement stmt(db_->handle(), QStringLiteral("SELECT rowid FROM ") +
                                       schema_->qualifiedName() + whereClause(QString()) +
-                                      orderClause());
+                                      orderClause(filtered_));
     for (int i = 0; i < conditionValues_.size(); ++i) stmt.bind(i + 1, conditionValues_[i]);
     while (stmt.step()) rowids_.push_back(stmt.columnInt64(0));
 }
@@ -145,7 +146,8 @@ void TableCursor::fetch(int pos, Record& record) {
     if (!stream_ && walking && pos <= kStreamSkipLimit) {
         stream_ = std::make_unique<Statement>(
             db_->handle(), QStringLiteral("SELECT rowid, ") + selectList_ + QStringLiteral(" FROM ") +
-                               schema_->qualifiedName() + whereClause(QString()) + orderClause());
+                               schema_->qualifiedName() + whereClause(QString()) +
+                               orderClause(filtered_));
         for (int i = 0; i < conditionValues_.size(); ++i)
             stream_->bind(i + 1, conditionValues_[i]);
         streamPos_ = 0;
@@ -171,7 +173,12 @@ void TableCursor::fetch(int pos, Record& record) {
                                    QStringLiteral(" FROM ") + schema_->qualifiedName() +
                                    QStringLiteral(" WHERE rowid = ?"));
     point.bind(1, rowids_[pos]);
-    if (point.step()) readRow(point, 0, record);
+    if (point.step()) {
+        readRow(point, 0, record);
+    } else {
+        // Deleted by another program since the view was read.
+        for (int f : selectFields_) record[f] = QVariant();
+    }
     point.reset();
 }
 
@@ -239,14 +246,14 @@ int TableCursor::seek(const QVariantList& values, bool nearest) {
     else
         extra = QLatin1Char('(') + left.join(QStringLiteral(", ")) + QStringLiteral(") >= (") +
                 marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    Statement stmt(db_->handle(), QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
-                                      whereClause(extra) + orderClause() +
-                                      QStringLiteral(" LIMIT 1"));
+    Statement& stmt = db_->cached(QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+                                  whereClause(extra) + orderClause() + QStringLiteral(" LIMIT 1"));
     int n = 1;
     for (const QVariant& v : conditionValues_) stmt.bind(n++, v);
     for (const QVariant& v : binds) stmt.bind(n++, v);
-    if (!stmt.step()) return -1;
-    return find(stmt.columnInt64(0));
+    qint64 rowid = stmt.step() ? stmt.columnInt64(0) : -1;
+    stmt.reset();
+    return rowid < 0 ? -1 : find(rowid);
 }
 
 QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColumn) {

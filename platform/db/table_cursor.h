@@ -30,7 +30,10 @@ public:
     void setOrder(const QStringList& columns, const std::vector<bool>& noCase);
     const QStringList& orderColumns() const { return orderColumns_; }
     // The condition of the view: SQL with ? placeholders and its values.
-    void setCondition(const QString& sql, const QVariantList& values);
+    // With a filter among it, the view is read by scanning the file and
+    // sorting what the filter keeps, which beats walking the order's index
+    // and reading every row it names.
+    void setCondition(const QString& sql, const QVariantList& values, bool filtered = false);
 
     // Reads the row ids of the view again.
     void rebuild();
@@ -56,7 +59,9 @@ public:
     void releaseStream();
 
 private:
-    QString orderClause() const;
+    // The ORDER BY clause; sortOnly keeps SQLite from walking an index for
+    // the order.
+    QString orderClause(bool sortOnly = false) const;
     QString whereClause(const QString& extra) const;
     QVariant bindable(int column, const QVariant& value) const;
     void readRow(Statement& stmt, int firstColumn, Record& record) const;
@@ -70,6 +75,7 @@ private:
     std::vector<bool> orderNoCase_;
     QString condition_;
     QVariantList conditionValues_;
+    bool filtered_ = false;
 
     std::vector<qint64> rowids_;
     std::vector<std::pair<qint64, int>> byRowid_;  // sorted, built on demand
