@@ -1,0 +1,19 @@
+// The data module container.
+#include "data_module.h"
+
+#include "dispatch.h"
+
+namespace ui {
+
+TDataModule::TDataModule(QObject* owner, const QString& name) : QObject(owner) {
+    setObjectName(name);
+}
+
+void TDataModule::finishCreation() {
+    if (created_)
+        return;
+    created_ = true;
+    dispatch(OnCreate);
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+// The dialog service of tests. Constructing one installs it; destroying it
+// puts the previous service back. It answers questions (messages with more
+// than one button) with the results queued by answer(), in order; a question
+// with no answer left fails the test. A message with one button is answered
+// with it. Each modal showing runs the code queued by onModal() inside the
+// shown form (typing, clicking through QTest) and then closes the form unless
+// the code did; a modal showing with no code left fails the test. Everything
+// shown is recorded. Answers or modal code left unused at the end fail the
+// test too. Nothing waits on a real modal loop.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/dialog_service.h"
+
+namespace uitest {
+
+using ui::TForm;
+using ui::TMsgDlgButtons;
+using ui::TMsgDlgType;
+
+struct RecordedMessage {
+    QString text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+    QString caption;
+};
+
+class ScriptedDialogs : public ui::DialogService {
+  public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Queues the modal result that answers the next question.
+    ScriptedDialogs& answer(int modalResult);
+    // Queues the code to run inside the next modal form.
+    ScriptedDialogs& onModal(std::function<void(TForm&)> code);
+
+    const std::vector<RecordedMessage>& messages() const { return messages_; }
+    // The texts of the messages, in order.
+    QStringList messageTexts() const;
+    const QStringList& errors() const { return errors_; }
+    // The names of the forms shown modally, in order.
+    const QStringList& modalForms() const { return modalForms_; }
+    // The pages of each preview as text (PreviewDocument::pagesAsText).
+    const QStringList& previews() const { return previews_; }
+
+    int messageBox(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                   const QString& caption) override;
+    void errorBox(const QString& text) override;
+    int showModal(TForm& form) override;
+    void preview(ui::PreviewDocument& document) override;
+
+  private:
+    ui::DialogService* previous_;
+    std::deque<int> answers_;
+    std::deque<std::function<void(TForm&)>> modalCode_;
+    std::vector<RecordedMessage> messages_;
+    QStringList errors_;
+    QStringList modalForms_;
+    QStringList previews_;
+};
+
+}  // namespace uitest
