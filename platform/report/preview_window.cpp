@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "pdf_writer.h"
 #include "printing.h"
 #include "report_error.h"
+#include "ui/dialog_service.h"
 
 namespace report {
 
@@ -45,9 +45,6 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
     setWindowTitle(QStringLiteral("Print Preview"));
     askFileName = [this](const QString& caption, const QString& filter, bool save) {
         return defaultAsk(this, caption, filter, save);
-    };
-    showError = [this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Error"), message);
     };
 
     auto* bar = new QHBoxLayout;
@@ -227,7 +224,7 @@ void PreviewWindow::savePdf() {
     try {
         writePdf(pages_, path);
     } catch (const EReportError& e) {
-        showError(e.Message());
+        ui::dialogs().errorBox(e.Message());
     }
 }
 
@@ -238,7 +235,7 @@ void PreviewWindow::savePages() {
     try {
         savePageFile(pages_, path);
     } catch (const EReportError& e) {
-        showError(e.Message());
+        ui::dialogs().errorBox(e.Message());
     }
 }
 
@@ -249,7 +246,7 @@ void PreviewWindow::loadPages() {
     try {
         pages_ = loadPageFile(path);
     } catch (const EReportError& e) {
-        showError(e.Message());
+        ui::dialogs().errorBox(e.Message());
         return;
     }
     current_ = pages_.pages.empty() ? 0 : 1;

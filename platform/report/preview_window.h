@@ -1,7 +1,8 @@
 // The preview window "Print Preview": shows built pages one at a time with
 // zoom, page moves, printer setup, printing, saving as PDF, and saving and
 // loading page files. It owns a copy of the pages it shows and the printer
-// that its Print button prints on.
+// that its Print button prints on. A file that cannot be written or read is
+// reported in the application's error box (the window layer's dialog service).
 #pragma once
 
 #include <QWidget>
@@ -35,8 +36,6 @@ class PreviewWindow : public QWidget {
     // Asks the user for a file name to save into (save true) or to open;
     // returns "" when the user gives none. Replaceable, e.g. by tests.
     std::function<QString(const QString& caption, const QString& filter, bool save)> askFileName;
-    // Shows an error message to the user. Replaceable, e.g. by tests.
-    std::function<void(const QString& message)> showError;
 
     void goToPage(int page);
     void zoomIn();

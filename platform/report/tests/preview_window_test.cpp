@@ -19,6 +19,7 @@
 #include "report/page_view.h"
 #include "report/preview_window.h"
 #include "report/printing.h"
+#include "ui/testing/scripted_dialogs.h"
 
 using namespace report;
 
@@ -50,7 +51,6 @@ class PreviewWindowTest : public ::testing::Test {
             asked.push_back(save);
             return answer;
         };
-        window.showError = [this](const QString& message) { errors << message; };
     }
 
     void click(const char* name) {
@@ -67,7 +67,7 @@ class PreviewWindowTest : public ::testing::Test {
     QTemporaryDir dir;
     QString answer;
     std::vector<bool> asked;
-    QStringList errors;
+    uitest::ScriptedDialogs dialogs;
 };
 
 TEST_F(PreviewWindowTest, MovesBetweenPages) {
@@ -125,7 +125,7 @@ TEST_F(PreviewWindowTest, SavedPagesOpenInAnotherPreview) {
 TEST_F(PreviewWindowTest, OpeningABadFileShowsTheErrorAndKeepsThePages) {
     answer = dir.filePath("missing.rpages");
     click("OpenButton");
-    EXPECT_EQ(errors, QStringList{QString("Cannot open file '%1'").arg(answer)});
+    EXPECT_EQ(dialogs.errors(), QStringList{QString("Cannot open file '%1'").arg(answer)});
     EXPECT_EQ(pageLabel(), "Page 1 of 3");
     EXPECT_EQ(window.pages().pages.size(), 3u);
 }
@@ -136,7 +136,7 @@ TEST_F(PreviewWindowTest, CancelledFileDialogDoesNothing) {
     click("SaveButton");
     click("OpenButton");
     EXPECT_EQ(asked.size(), 3u);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
