@@ -152,6 +152,35 @@ TEST_F(LetterLayout, DeletedPrintablesAndBandsLeaveTheLayout) {
     EXPECT_EQ(rep.Bands().size(), 2u);
 }
 
+TEST(LayoutView, AlignsAcrossTheBandOnlyWhenAskedTo) {
+    struct Case {
+        const char* name;
+        TAlignment alignment;
+        bool toBand;
+        double expectedLeft;
+    };
+    TextMetrics metrics;
+    const double width = metrics.width(PageFont{"Arial", 10}, "Total");
+    const Case cases[] = {
+        {"left on band", taLeftJustify, true, 12.7},
+        {"centred on band", taCenter, true, 12.7 + (184.6 - width) / 2},
+        {"right on band", taRightJustify, true, 197.3 - width},
+        {"centred, not on band", taCenter, false, 12.7 + 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuickRep rep(nullptr, "QuickRep1");
+        auto* band = new TQRBand(&rep, "SummaryBand1", rbSummary);
+        auto* label = new TQRLabel(band, "QRLabel1", "Total", 50, 2.1);
+        label->SetAlignment(c.alignment);
+        label->SetAlignToBand(c.toBand);
+        const auto items = texts(rep.layoutPages().pages[0]);
+        const TextItem* item = findText(items, "Total");
+        ASSERT_TRUE(item);
+        EXPECT_NEAR(item->pos.x(), c.expectedLeft, 1e-9);
+    }
+}
+
 TEST(WrapText, BreaksAtBlanksKeepingInnerBlanks) {
     TextMetrics metrics;
     PageFont font{"Arial", 10};
