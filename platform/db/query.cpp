@@ -142,9 +142,9 @@ Database& TQuery::database() {
     return *database_;
 }
 
-RewrittenStatement TQuery::rewrite() {
+void TQuery::rewrite(RewrittenStatement* out) {
     Database& db = database();
-    return rewriteStatement(SQL.Text(), [&db](const QString& name) {
+    const TableResolver resolve = [&db](const QString& name) {
         const QString file =
             name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ? name : name + ".db";
         try {
@@ -154,7 +154,8 @@ RewrittenStatement TQuery::rewrite() {
                                      .arg(name, file, db.directory()));
         }
         return db.attach(file);
-    });
+    };
+    rewriteStatement(SQL.Text(), resolve, out);
 }
 
 [[noreturn]] void TQuery::raiseFor(const Exception& error, const TableSchema* target) const {
@@ -169,7 +170,8 @@ RewrittenStatement TQuery::rewrite() {
 
 void TQuery::Prepare() {
     try {
-        RewrittenStatement statement = rewrite();
+        RewrittenStatement statement;
+        rewrite(&statement);
         StatementHandle handle;
         prepare(database().handle(), statement, SQL.Text(), &handle);
     } catch (const Exception& e) {
@@ -180,7 +182,7 @@ void TQuery::Prepare() {
 void TQuery::ExecSQL() {
     RewrittenStatement statement;
     try {
-        statement = rewrite();
+        rewrite(&statement);
         if (statement.kind == StatementKind::Select)
             throw EDatabaseError(QStringLiteral("A select returns rows; open it with Open"));
         Database& db = database();
@@ -203,7 +205,8 @@ void TQuery::ExecSQL() {
 
 void TQuery::internalOpen() {
     try {
-        RewrittenStatement statement = rewrite();
+        RewrittenStatement statement;
+        rewrite(&statement);
         if (statement.kind != StatementKind::Select)
             throw EDatabaseError(
                 QStringLiteral("The statement returns no rows; run it with ExecSQL"));

@@ -59,7 +59,7 @@ class TQuery : public TDataSet {
 
   private:
     Database& database();
-    RewrittenStatement rewrite();
+    void rewrite(RewrittenStatement* out);
     void makeFields();
     void mapFields();
     // Raises the error again with the query's name (and the file written)

@@ -59,28 +59,26 @@ class Rewriter {
     Rewriter(const QString& text, const TableResolver& resolve)
         : text_(text), resolve_(resolve), tokens_(tokenizeSql(text)) {}
 
-    RewrittenStatement run() {
+    void run(RewrittenStatement* out) {
         findStatementEnd();
         refuseUnsupportedTokens();
-        RewrittenStatement out;
-        out.kind = statementKind();
+        out->kind = statementKind();
         measureDepths();
         for (int i = 0; i < n_; ++i)
             findTables(i);
-        if (out.kind != StatementKind::Select && !refs_.empty())
-            out.target = refs_.front().schema;
-        if (out.kind == StatementKind::Insert)
+        if (out->kind != StatementKind::Select && !refs_.empty())
+            out->target = refs_.front().schema;
+        if (out->kind == StatementKind::Insert)
             readInsertValues();
-        if (out.kind == StatementKind::Update)
+        if (out->kind == StatementKind::Update)
             readUpdateValues();
         for (int i = 0; i < n_; ++i)
             readComparedValues(i);
         QString order;
         int orderAt = n_;
-        if (out.kind == StatementKind::Select)
+        if (out->kind == StatementKind::Select)
             order = keyOrder(&orderAt);
-        writeText(order, orderAt, &out);
-        return out;
+        writeText(order, orderAt, out);
     }
 
   private:
@@ -433,8 +431,9 @@ class Rewriter {
 
 }  // namespace
 
-RewrittenStatement rewriteStatement(const QString& text, const TableResolver& resolve) {
-    return Rewriter(text, resolve).run();
+void rewriteStatement(const QString& text, const TableResolver& resolve, RewrittenStatement* out) {
+    *out = RewrittenStatement();
+    Rewriter(text, resolve).run(out);
 }
 
 }  // namespace db

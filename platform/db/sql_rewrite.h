@@ -30,11 +30,13 @@ struct RewrittenStatement {
 // it and returns what it holds. Fails with EDatabaseError naming the table.
 using TableResolver = std::function<std::shared_ptr<const TableSchema>(const QString& name)>;
 
-// Rewrites the statement text. Fails with EDatabaseError when the text holds
-// no statement or more than one (a second one after ';' is never run), is not
-// a SELECT, INSERT, UPDATE or DELETE, holds comments or parameters, names a
-// table that has no file, or holds a quoted value its column cannot take (the
-// message names the value and the column).
-RewrittenStatement rewriteStatement(const QString& text, const TableResolver& resolve);
+// Rewrites the statement text into *out. Fails with EDatabaseError when the
+// text holds no statement or more than one (a second one after ';' is never
+// run), is not a SELECT, INSERT, UPDATE or DELETE, holds comments or
+// parameters, names a table that has no file, or holds a quoted value its
+// column cannot take (the message names the value and the column). The kind
+// and the target are set as soon as they are known, so that the message of a
+// failure can name the table written.
+void rewriteStatement(const QString& text, const TableResolver& resolve, RewrittenStatement* out);
 
 }  // namespace db

@@ -9,6 +9,13 @@
 #include "db/dataset.h"
 #include "test_support.h"
 
+#include <ostream>
+
+// Shows a text as text when a check fails.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace querytest {
 
 using dbtest::boolColumn;
