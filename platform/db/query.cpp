@@ -58,7 +58,7 @@ void prepare(sqlite3* db, const RewrittenStatement& statement, const QString& te
         if ((rc & 0xff) != SQLITE_ERROR)
             raiseStep(db, rc);
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
-                             text.trimmed());
+                             text);
     }
     if (!out->stmt)
         throw EDatabaseError(QStringLiteral("No SQL statement given"));
@@ -66,7 +66,7 @@ void prepare(sqlite3* db, const RewrittenStatement& statement, const QString& te
     // placeholder per value.
     if (!QByteArray(tail).trimmed().isEmpty() ||
         sqlite3_bind_parameter_count(out->stmt) != int(statement.values.size()))
-        throw EDatabaseError(QStringLiteral("The statement cannot be read: ") + text.trimmed());
+        throw EDatabaseError(QStringLiteral("The statement cannot be read: ") + text);
     for (int i = 0; i < statement.values.size(); ++i)
         bindValue(db, out->stmt, i + 1, statement.values[i]);
 }
@@ -84,8 +84,7 @@ void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& 
     prepare(db, statement, text, &handle);
     sqlite3_stmt* stmt = handle.stmt;
     if (!sqlite3_stmt_readonly(stmt))
-        throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") +
-                             text.trimmed());
+        throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
     const int columns = sqlite3_column_count(stmt);
     for (int c = 0; c < columns; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
@@ -122,6 +121,10 @@ TQuery::~TQuery() {
         database_->unregisterDataSet(this);
 }
 
+QString TQuery::statementText() const {
+    return SQL.Text().trimmed();
+}
+
 QString TQuery::prefix() const {
     return Name().isEmpty() ? QStringLiteral("Query") : Name();
 }
@@ -155,7 +158,7 @@ void TQuery::rewrite(RewrittenStatement* out) {
         }
         return db.attach(file);
     };
-    rewriteStatement(SQL.Text(), resolve, out);
+    rewriteStatement(statementText(), resolve, out);
 }
 
 [[noreturn]] void TQuery::raiseFor(const Exception& error, const TableSchema* target) const {
@@ -173,7 +176,7 @@ void TQuery::Prepare() {
         RewrittenStatement statement;
         rewrite(&statement);
         StatementHandle handle;
-        prepare(database().handle(), statement, SQL.Text(), &handle);
+        prepare(database().handle(), statement, statementText(), &handle);
     } catch (const Exception& e) {
         raiseFor(e, nullptr);
     }
@@ -187,7 +190,7 @@ void TQuery::ExecSQL() {
             throw EDatabaseError(QStringLiteral("A select returns rows; open it with Open"));
         Database& db = database();
         StatementHandle handle;
-        prepare(db.handle(), statement, SQL.Text(), &handle);
+        prepare(db.handle(), statement, statementText(), &handle);
         int changed = 0;
         db.writeAtomically([&] {
             int rc;
@@ -211,9 +214,9 @@ void TQuery::internalOpen() {
             throw EDatabaseError(
                 QStringLiteral("The statement returns no rows; run it with ExecSQL"));
         SelectResult result;
-        runSelect(database().handle(), statement, SQL.Text(), &result);
+        runSelect(database().handle(), statement, statementText(), &result);
         statement_ = std::move(statement);
-        text_ = SQL.Text();
+        text_ = statementText();
         rows_ = std::move(result.rows);
         columnNames_ = result.names;
         columnTypes_ = result.declared;

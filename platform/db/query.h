@@ -66,6 +66,8 @@ class TQuery : public TDataSet {
     // in front of its message, keeping its class.
     [[noreturn]] void raiseFor(const Exception& error, const TableSchema* target) const;
     QString prefix() const;
+    // The statement as the program wrote it, without the blanks around it.
+    QString statementText() const;
 
     QString databaseName_;
     std::shared_ptr<Database> database_;
