@@ -39,6 +39,25 @@ db::TQuery& query1() {
     return *query;
 }
 
+// What an open result of a million rows holds in memory. Registered first,
+// so that no earlier case has left freed memory to reuse.
+void BM_OpenMillionMemory(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    long long grown = 0;
+    for (auto _ : state) {
+        long long before = bench::residentBytes();
+        db::TQuery query(nullptr, "Query1");
+        query.SetDatabaseName(dir);
+        query.SQL.Add("select * from barang");
+        query.Open();
+        query.Last();
+        grown = bench::residentBytes() - before;
+    }
+    state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenMillionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ItemCodeGenerator_Ours(benchmark::State& state) {
     db::TQuery& query = query1();
     for (auto _ : state) {
@@ -111,23 +130,4 @@ void BM_OpenMillionAndLast_Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenMillionAndLast_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// What an open result of a million rows holds in memory.
-void BM_OpenMillionMemory(benchmark::State& state) {
-    db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
-    long long grown = 0;
-    for (auto _ : state) {
-        long long before = bench::residentBytes();
-        db::TQuery query(nullptr, "Query1");
-        query.SetDatabaseName(dir);
-        query.SQL.Add("select * from barang");
-        query.Open();
-        query.Last();
-        grown = bench::residentBytes() - before;
-    }
-    state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
-}
-BENCHMARK(BM_OpenMillionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 }  // namespace
