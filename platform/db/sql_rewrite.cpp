@@ -196,11 +196,19 @@ class Rewriter {
             if (tok(j).kind == TokenKind::LParen) {
                 k = closingParen(j) + 1;  // a subquery: its own FROM is read on its own
             } else if (tok(j).kind == TokenKind::Identifier && !isClauseWord(tok(j))) {
-                if (tok(j + 1).kind == TokenKind::Dot)
-                    fail(QStringLiteral("Write a table name without a qualifier"));
-                ref = TableRef{j, tok(j).value, QString(), resolve_(tok(j).value)};
-                replacements_[j] = ref->schema->qualifiedName();
+                QString name = tok(j).value;
                 k = j + 1;
+                if (tok(k).kind == TokenKind::Dot) {
+                    // The file name itself (Jual.DB) names its table too.
+                    if (!tok(k + 1).is("DB"))
+                        fail(QStringLiteral("A table name cannot be qualified"));
+                    name += QLatin1Char('.') + tok(k + 1).value;
+                    replacements_[k] = QString();
+                    replacements_[k + 1] = QString();
+                    k += 2;
+                }
+                ref = TableRef{j, name, QString(), resolve_(name)};
+                replacements_[j] = ref->schema->qualifiedName();
             } else {
                 return;  // not a table; SQLite reports what is wrong
             }

@@ -64,6 +64,22 @@ TEST_F(QueryDataSet, AOneTableSelectWithoutOrderComesInKeyOrder) {
     EXPECT_EQ(querytest::rowsOf(query), QStringList({"Z", "A", "M"}));
 }
 
+TEST_F(QueryDataSet, TableNamesFindTheirFilesWhateverTheCase) {
+    for (const char* statement : {
+             "select * from barang where barang.kodebrg = 'A0002'",
+             "select * from BARANG where Barang.KodeBrg = 'A0002'",
+             "select * from \"Barang\" where kodebrg = 'A0002'",
+             "select * from barang.DB where kodebrg = 'A0002'",
+             "select * from jual j, SUBJUAL where j.NoFaktur = subjual.NoFaktur and "
+             "j.Lunas = 'False' and subjual.KodeBrg = 'B0001'",
+         }) {
+        SCOPED_TRACE(statement);
+        set(statement);
+        query.Open();
+        EXPECT_EQ(query.RecordCount(), 1);
+    }
+}
+
 TEST_F(QueryDataSet, OnlyOneStatementPerTextAndNothingOfASecondIsRun) {
     const struct {
         const char* text;
@@ -120,8 +136,10 @@ TEST_F(QueryDataSet, EveryErrorNamesTheQueryAndLeavesItClosed) {
         {"delete from pemakai", true, "Query1: The statement returns no rows; run it with ExecSQL",
          false},
         {"select * from pemakai", false, "Query1: A select returns rows; open it with Open", false},
-        {"insert into pemakai values ('budi','x')", false,
+        {"insert into pemakai values ('zz','x'),('budi','x')", false,
          "Query1 (Pemakai.db): Key violation (a row with this key is stored already).", false},
+        {"select * from main.barang", true,
+         "Query1: A table name cannot be qualified: select * from main.barang", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -186,6 +204,25 @@ TEST_F(QueryDataSet, FieldsAreTypedByTheirColumnsOrTheirValues) {
     query.Last();
     EXPECT_TRUE(query.FieldByName("MaxKredit")->IsNull());
     EXPECT_EQ(query.FieldByName("MaxKredit")->DisplayText(), "");
+}
+
+TEST_F(QueryDataSet, DeclaredFieldsTakeTheirColumnsByName) {
+    new TStringField(&query, "pembeli", 10);
+    new TStringField(&query, "NOJUAL", 5);
+    makeCalcField<TStringField>(&query, "Label", 20);
+    query.OnCalcFields = [](TDataSet* data) {
+        data->FieldByName("Label")->SetAsString(data->FieldByName("NoJual")->AsString() + ":" +
+                                                data->FieldByName("Pembeli")->AsString());
+    };
+    set("select* from juallat");
+    query.Open();
+    EXPECT_EQ(querytest::rowsOf(query), QStringList({"Adi|00000|00000:Adi", "Bayu|00001|00001:Bayu",
+                                                     "Citra|00002|00002:Citra"}));
+    new TDateField(&query, "Tglnya");
+    query.Close();
+    EXPECT_EQ(errorOf([&] { query.Open(); }), "Query1: Field 'Tglnya' not found");
+    EXPECT_FALSE(query.Active());
+    EXPECT_EQ(query.FieldCount(), 4);
 }
 
 TEST_F(QueryDataSet, PrepareCloseAndOpenChangeNothingThatIsNotAskedFor) {
