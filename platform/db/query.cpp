@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
-
 #include "database.h"
 #include "errors.h"
 
@@ -19,8 +17,9 @@ struct StatementHandle {
     ~StatementHandle() { sqlite3_finalize(stmt); }
 };
 
-// Raises the platform's error for a failed step, without a context of its
-// own (the query adds its name).
+// Raises the platform's error for a failed step. The table layer's message
+// starts with a context; given none, it starts with ": ", which is dropped,
+// as the query puts its own name in front.
 [[noreturn]] void raiseStep(sqlite3* db, int rc) {
     try {
         raiseSqlite(db, rc, QString());
