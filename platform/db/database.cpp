@@ -30,30 +30,6 @@ QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// Reads a declared column type ("VARCHAR(5)", "FLOAT", "DATE", "BOOLEAN").
-ColumnInfo columnFromDecl(const QString& name, const QString& decl) {
-    ColumnInfo c;
-    c.name = name;
-    QString t = decl.trimmed().toUpper();
-    static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
-    if (t.startsWith(QLatin1String("BOOL"))) {
-        c.type = ftBoolean;
-    } else if (t.startsWith(QLatin1String("DATE"))) {
-        c.type = ftDate;
-    } else if (t.contains(QLatin1String("INT"))) {
-        c.type = ftInteger;
-    } else if (t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("REAL")) ||
-               t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
-               t.contains(QLatin1String("DEC"))) {
-        c.type = ftFloat;
-    } else {
-        c.type = ftString;
-        auto m = width.match(t);
-        c.size = m.hasMatch() ? m.captured(1).toInt() : 255;
-    }
-    return c;
-}
-
 QString errorText(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
@@ -97,6 +73,29 @@ QString errorText(sqlite3* db) {
 }
 
 // ---------------------------------------------------------------- schema
+
+ColumnInfo columnFromDeclaredType(const QString& name, const QString& decl) {
+    ColumnInfo c;
+    c.name = name;
+    QString t = decl.trimmed().toUpper();
+    static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
+    if (t.startsWith(QLatin1String("BOOL"))) {
+        c.type = ftBoolean;
+    } else if (t.startsWith(QLatin1String("DATE"))) {
+        c.type = ftDate;
+    } else if (t.contains(QLatin1String("INT"))) {
+        c.type = ftInteger;
+    } else if (t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("REAL")) ||
+               t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
+               t.contains(QLatin1String("DEC"))) {
+        c.type = ftFloat;
+    } else {
+        c.type = ftString;
+        auto m = width.match(t);
+        c.size = m.hasMatch() ? m.captured(1).toInt() : 255;
+    }
+    return c;
+}
 
 int TableSchema::columnIndex(const QString& name) const {
     for (size_t i = 0; i < columns.size(); ++i)
@@ -383,7 +382,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         while (info.step()) {
             QString name = info.column(1, ftString).toString();
             QString decl = info.column(2, ftString).toString();
-            schema->columns.push_back(columnFromDecl(name, decl));
+            schema->columns.push_back(columnFromDeclaredType(name, decl));
             int pkPos = int(info.columnInt64(5));
             if (pkPos > 0) pk.emplace_back(pkPos, name);
         }

@@ -29,6 +29,10 @@ struct ColumnInfo {
     int size = 0;  // width of a text column
 };
 
+// Reads a declared column type ("VARCHAR(5)", "FLOAT", "DATE", "BOOLEAN"):
+// the field type and, for text, the width (255 when none is declared).
+ColumnInfo columnFromDeclaredType(const QString& name, const QString& declaredType);
+
 // A primary key or named index: its columns in order, each with whether it
 // compares without regard to case.
 struct IndexInfo {

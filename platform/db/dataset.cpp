@@ -213,6 +213,7 @@ void TDataSet::checkCanWrite(const TField* field) const {
         if (state_ == dsInactive)
             throw EDatabaseError(Name() + QStringLiteral(": Cannot perform this operation on a "
                                                          "closed dataset"));
+        if (!CanModify()) throw EDatabaseError(readOnlyMessage());
         throw EDatabaseError(Name() + QStringLiteral(": Dataset not in edit or insert mode"));
     }
     if (field->ReadOnly)
@@ -450,8 +451,8 @@ void TDataSet::Delete() {
         Cancel();
         return;
     }
-    if (internalRowCount() == 0 || pos_ < 0) raiseEmpty();
     if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (internalRowCount() == 0 || pos_ < 0) raiseEmpty();
     const bool wasEditing = state_ == dsEdit;
     internalDelete(internalBookmark(pos_));
     state_ = dsBrowse;

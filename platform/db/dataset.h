@@ -95,7 +95,9 @@ public:
     int RecNo() const;
     void SetRecNo(int recNo);
 
-    // Editing.
+    // Editing. A data set that cannot be modified (the result of a query)
+    // refuses Edit, Insert, Append, Delete and field writes with the
+    // read-only error (readOnlyMessage).
     virtual bool CanModify() const { return true; }
     // Starts a new record before the current one (Insert) or after the last
     // one (Append), after leaving the current record.
