@@ -1,0 +1,91 @@
+// The item master list: "Hapus" with its two questions, "Tambah" showing the
+// new-item window, the buttons without an action.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "datamodule2.h"
+#include "store_fixture.h"
+#include "ui/testing/window_test_support.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace {
+
+using namespace kedaiva;
+using kedaivatest::StoreFixture;
+
+class ItemListTest : public StoreFixture {
+  protected:
+    void SetUp() override {
+        addRows("Barang.db", {{"A0001", "Sabun", 10.0, 2500.0, 2000.0},
+                              {"A0002", "Sampo", 5.0, 9000.0, 7000.0}});
+        ASSERT_TRUE(start());
+    }
+    qint64 itemCount() const {
+        return fileValue("Barang.db", "SELECT count(*) FROM Barang").toLongLong();
+    }
+};
+
+TEST_F(ItemListTest, HapusDeletesOnlyAfterTwoYes) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        qint64 itemsLeft;
+    } cases[] = {
+        {"No to the first question", {ui::mrNo}, 2},
+        {"Yes then No", {ui::mrYes, ui::mrNo}, 2},
+        {"Yes and Yes", {ui::mrYes, ui::mrYes}, 1},
+    };
+    const QStringList questions = {"Akan Menghapus data ?", "Anda yakin ?"};
+    size_t asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int a : c.answers)
+            script.answer(a);
+        script.onModal([](ui::TForm&) { QTest::mouseClick(Form2->SpeedButton3, Qt::LeftButton); });
+        Form2->ShowModal();
+        ASSERT_EQ(script.messages().size(), asked + c.answers.size());
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            const uitest::RecordedMessage& m = script.messages()[asked + i];
+            EXPECT_EQ(m.text, questions[int(i)]);
+            EXPECT_EQ(m.type, ui::mtInformation);
+            EXPECT_EQ(m.buttons, ui::TMsgDlgButtons({ui::mbYes, ui::mbNo}));
+        }
+        asked = script.messages().size();
+        EXPECT_EQ(itemCount(), c.itemsLeft);
+    }
+    EXPECT_EQ(fileValue("Barang.db", "SELECT KodeBrg FROM Barang"), "A0002")
+        << "the current (first) item was deleted";
+}
+
+TEST_F(ItemListTest, HapusOnAnEmptyTableAsksTwiceThenFailsWithTheEmptyTableError) {
+    fileExec("Barang.db", "DELETE FROM Barang");
+    DataModule2->Tablebrg->Refresh();
+    script.answer(ui::mrYes).answer(ui::mrYes);
+    script.onModal([](ui::TForm&) { QTest::mouseClick(Form2->SpeedButton3, Qt::LeftButton); });
+    Form2->ShowModal();
+    EXPECT_EQ(script.errors(),
+              QStringList{"Tablebrg: Cannot perform this operation on an empty dataset"});
+}
+
+TEST_F(ItemListTest, TambahShowsTheNewItemWindowModally) {
+    script.onModal([](ui::TForm&) { QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton); });
+    script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form3); });
+    Form2->ShowModal();
+    EXPECT_EQ(script.modalForms(), (QStringList{"Form2", "Form3"}));
+}
+
+TEST_F(ItemListTest, EditCariAndCloseDoNothing) {
+    script.onModal([](ui::TForm&) {
+        for (ui::TSpeedButton* b : {Form2->SpeedButton2, Form2->SpeedButton4, Form2->SpeedButton5})
+            QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(Form2->Visible());
+    });
+    Form2->ShowModal();
+    EXPECT_EQ(script.modalForms(), QStringList{"Form2"});
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(itemCount(), 2);
+}
+
+}  // namespace
