@@ -86,7 +86,8 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
     QWidget* focus = QApplication::focusWidget();
     if (focus && receiver != focus && receiver->isAncestorOf(focus))
         return false;
-    if (receiver->window()->windowType() == Qt::Popup)
+    // Menus being worked with the keyboard keep their keys.
+    if (receiver->window()->windowType() == Qt::Popup || receiver->inherits("QMenuBar"))
         return false;
     TForm* form = formOf(receiver);
     if (!form)
