@@ -10,3 +10,12 @@ function(add_project_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         TIMEOUT 600)
 endfunction()
+
+# add_program(<executable> <library> <main.cpp>)
+# The executable of one program: its main.cpp linked with the program's
+# library, placed in build/bin/.
+function(add_program exe lib main)
+    add_executable(${exe} ${main})
+    target_link_libraries(${exe} PRIVATE ${lib})
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()

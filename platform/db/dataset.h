@@ -7,10 +7,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <list>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -168,6 +169,9 @@ public:
 
     // Drops computed rows kept for display (lookup data changed elsewhere).
     void invalidateRowCache();
+    // A data set whose lookup fields read this one; it drops its computed
+    // rows whenever the rows of this one change.
+    void addLookupDependent(TDataSet* dependent);
 
 protected:
     // Hooks for subclasses. Positions count from 0 in the view.
@@ -200,6 +204,8 @@ protected:
     void rebuildAndFirst();
     // Rebuild the view keeping the current record where it still exists.
     void rebuildKeepingRecord();
+    // Makes the row at pos of the view current (a search found it).
+    void moveToPosition(int pos);
     // Settles pending rows of detail data sets before this one leaves its
     // record, posts or cancels.
     void settleDetails();
@@ -222,6 +228,7 @@ private:
     std::vector<TField*> fieldList_;
     bool dynamicFields_ = false;  // the fields were made by the data set itself
     std::vector<TDataSource*> sources_;
+    std::vector<QPointer<TDataSet>> lookupDependents_;
 
     TDataSetState state_ = dsInactive;
     int pos_ = -1;        // current row in the view, -1 when empty
@@ -232,10 +239,10 @@ private:
     qint64 editBookmark_ = 0;
     Record current_;
     Record* active_ = &current_;
-    bool calculating_ = false;
+    bool hasComputedFields_ = false;  // lookup or calculated fields exist
 
-    // Computed rows kept for display, most recent first.
-    std::list<std::pair<int, Record>> rowCache_;
+    // Computed rows kept for display, by position.
+    std::unordered_map<int, Record> rowCache_;
 };
 
 }  // namespace db

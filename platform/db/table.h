@@ -84,8 +84,13 @@ protected:
 private:
     class MasterLink;
     friend class MasterLink;
-    void masterChanged();
-    void compileFilter();
+    void masterChanged(bool force = false);
+    void applyOrder();
+    void applyCondition();
+    QStringList rangeFields() const;
+    QVariantList masterValues() const;
+    QVariantList keyValues(const QVariantList& values) const;
+    void compileFilterText(const QString& text, QString* condition, QVariantList* values);
 
     QString databaseName_;
     QString tableName_;
@@ -94,6 +99,8 @@ private:
     QString masterFields_;
     QString filter_;
     bool filtered_ = false;
+    QString filterCondition_;
+    QVariantList filterValues_;
     std::unique_ptr<MasterLink> masterLink_;
     std::unique_ptr<TableCursor> cursor_;
 };

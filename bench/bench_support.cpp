@@ -1,0 +1,98 @@
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+QString base36(int value, int width) {
+    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString out(width, QLatin1Char('0'));
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QLatin1Char(digits[value % 36]);
+        value /= 36;
+    }
+    return out;
+}
+
+void exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "?";
+        sqlite3_free(message);
+        throw std::runtime_error(text);
+    }
+}
+
+}  // namespace
+
+QString itemDirectory(int rows) {
+    // Kept in the temporary folder between runs; a marker file says the
+    // table is complete.
+    QString dirPath = QDir::temp().filePath(QStringLiteral("tokoku-bench-items-v1-%1").arg(rows));
+    QDir dir(dirPath);
+    if (dir.exists(QStringLiteral("ready"))) return dirPath;
+    dir.removeRecursively();
+    QDir().mkpath(dirPath);
+    QString path = dir.filePath(QStringLiteral("Barang.db"));
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    exec(db,
+         "CREATE TABLE \"Barang\" ("
+         "\"KodeBrg\" VARCHAR(5) NOT NULL DEFAULT '' CONSTRAINT \"KodeBrg\" CHECK "
+         "(typeof(\"KodeBrg\")='text' AND length(\"KodeBrg\")<=5),"
+         "\"NamaBrg\" VARCHAR(20) NOT NULL DEFAULT '' CONSTRAINT \"NamaBrg\" CHECK "
+         "(typeof(\"NamaBrg\")='text' AND length(\"NamaBrg\")<=20),"
+         "\"Stok\" FLOAT CONSTRAINT \"Stok\" CHECK (\"Stok\" IS NULL OR typeof(\"Stok\")='real'),"
+         "\"Harga\" FLOAT CONSTRAINT \"Harga\" CHECK (\"Harga\" IS NULL OR "
+         "typeof(\"Harga\")='real'),"
+         "\"HargaRata\" FLOAT CONSTRAINT \"HargaRata\" CHECK (\"HargaRata\" IS NULL OR "
+         "typeof(\"HargaRata\")='real'),"
+         "PRIMARY KEY (\"KodeBrg\"));"
+         "CREATE INDEX \"NamaIdx\" ON \"Barang\" (\"NamaBrg\" COLLATE NOCASE);");
+    exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Barang VALUES (?,?,?,?,?)", -1, &insert, nullptr);
+    static const char letters[] = "BCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < rows; ++i) {
+        QString code = i < 10000 ? QStringLiteral("A") + base36(i, 4)
+                                 : QLatin1Char(letters[(i - 10000) % 25]) +
+                                       base36((i - 10000) / 25, 4);
+        QByteArray c = code.toUtf8();
+        QByteArray name = QStringLiteral("Barang %1").arg((i * 7919) % rows).toUtf8();
+        sqlite3_bind_text(insert, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 3, double(i % 1000));
+        sqlite3_bind_double(insert, 4, 1000.0 + i % 5000);
+        sqlite3_bind_double(insert, 5, 800.0 + i % 4000);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    QFile marker(dir.filePath(QStringLiteral("ready")));
+    marker.open(QIODevice::WriteOnly);
+    return dirPath;
+}
+
+long long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace bench
+

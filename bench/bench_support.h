@@ -1,0 +1,19 @@
+// Shared by the benchmarks: a generated million-row item table and a main
+// that prints, after the run, the ratio of each measured case to its
+// baseline (cases named "<Family>_Ours" and "<Family>_Baseline").
+#pragma once
+
+#include <QString>
+
+namespace bench {
+
+// The directory holding a generated Barang.db (the store's item table) of
+// `rows` rows: codes of five characters, 10,000 of them beginning with 'A',
+// stock spread evenly over 0..999 (so "Stok < 10" keeps 1 percent). Made once
+// per process and per size.
+QString itemDirectory(int rows);
+
+// Resident memory of this process in bytes.
+long long residentBytes();
+
+}  // namespace bench

@@ -1,0 +1,228 @@
+// The table layer on a million-row item table, each case against plain
+// SQLite doing the same work on the same file.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <string>
+
+#include "bench_support.h"
+#include "db/format_settings.h"
+#include "db/table.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+struct RawDb {
+    sqlite3* db = nullptr;
+    RawDb() {
+        QString path = QDir(bench::itemDirectory(kRows)).filePath("Barang.db");
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~RawDb() { sqlite3_close(db); }
+};
+
+db::TTable& openItems() {
+    static db::TTable* table = [] {
+        db::setFormatSettings(db::FormatSettings::english());
+        auto* t = new db::TTable(nullptr, "Tablebrg");
+        t->SetDatabaseName(bench::itemDirectory(kRows));
+        t->SetTableName("Barang.db");
+        t->Open();
+        return t;
+    }();
+    return *table;
+}
+
+void BM_OpenAndWalk_Ours(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    for (auto _ : state) {
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.Open();
+        db::TField* code = t.FieldByName("KodeBrg");
+        db::TField* name = t.FieldByName("NamaBrg");
+        db::TField* stock = t.FieldByName("Stok");
+        db::TField* price = t.FieldByName("Harga");
+        db::TField* cost = t.FieldByName("HargaRata");
+        double sum = 0;
+        qsizetype chars = 0;
+        for (t.First(); !t.Eof(); t.Next()) {
+            chars += code->AsString().size() + name->AsString().size();
+            sum += stock->AsFloat() + price->AsFloat() + cost->AsFloat();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_OpenAndWalk_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenAndWalk_Baseline(benchmark::State& state) {
+    RawDb raw;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw.db, "SELECT * FROM Barang ORDER BY KodeBrg", -1, &stmt, nullptr);
+        double sum = 0;
+        size_t chars = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            std::string code(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                             sqlite3_column_bytes(stmt, 0));
+            std::string name(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                             sqlite3_column_bytes(stmt, 1));
+            chars += code.size() + name.size();
+            sum += sqlite3_column_double(stmt, 2) + sqlite3_column_double(stmt, 3) +
+                   sqlite3_column_double(stmt, 4);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_OpenAndWalk_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Codes spread over the whole table, for the searches.
+const std::vector<QString>& probeCodes() {
+    static std::vector<QString> codes = [] {
+        std::vector<QString> out;
+        RawDb raw;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw.db, "SELECT KodeBrg FROM Barang WHERE rowid % 997 = 0", -1, &stmt,
+                           nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out.push_back(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+        sqlite3_finalize(stmt);
+        return out;
+    }();
+    return codes;
+}
+
+void BM_FindKeyCode_Ours(benchmark::State& state) {
+    db::TTable& t = openItems();
+    t.SetIndexName("");
+    const auto& codes = probeCodes();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(t.FindKey({codes[i++ % codes.size()]}));
+}
+BENCHMARK(BM_FindKeyCode_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_FindKeyCode_Baseline(benchmark::State& state) {
+    RawDb raw;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw.db, "SELECT rowid FROM Barang WHERE KodeBrg = ?", -1, &stmt, nullptr);
+    const auto& codes = probeCodes();
+    size_t i = 0;
+    for (auto _ : state) {
+        QByteArray c = codes[i++ % codes.size()].toUtf8();
+        sqlite3_bind_text(stmt, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(stmt));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_FindKeyCode_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_FindNearestCode_Ours(benchmark::State& state) {
+    db::TTable& t = openItems();
+    t.SetIndexName("");
+    const auto& codes = probeCodes();
+    size_t i = 0;
+    for (auto _ : state) t.FindNearest({codes[i++ % codes.size()].left(4)});
+}
+BENCHMARK(BM_FindNearestCode_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_FindNearestName_Ours(benchmark::State& state) {
+    db::TTable& t = openItems();
+    t.SetIndexName("NamaIdx");
+    int i = 0;
+    for (auto _ : state) t.FindNearest({QStringLiteral("Barang %1").arg((i += 7919) % kRows)});
+    t.SetIndexName("");
+}
+BENCHMARK(BM_FindNearestName_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_FindNearestName_Baseline(benchmark::State& state) {
+    RawDb raw;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw.db,
+                       "SELECT rowid FROM Barang WHERE NamaBrg COLLATE NOCASE >= ? "
+                       "ORDER BY NamaBrg COLLATE NOCASE, rowid LIMIT 1",
+                       -1, &stmt, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        QByteArray name = QStringLiteral("Barang %1").arg((i += 7919) % kRows).toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(stmt));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_FindNearestName_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_FilterOnePercent_Ours(benchmark::State& state) {
+    db::TTable& t = openItems();
+    t.SetFilter("Stok < 10");
+    for (auto _ : state) {
+        t.SetFiltered(true);
+        state.PauseTiming();
+        if (t.RecordCount() != kRows / 100) state.SkipWithError("filter kept the wrong rows");
+        t.SetFiltered(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FilterOnePercent_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FilterOnePercent_Baseline(benchmark::State& state) {
+    RawDb raw;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw.db,
+                           "SELECT rowid FROM Barang WHERE Stok < 10 ORDER BY KodeBrg, rowid", -1,
+                           &stmt, nullptr);
+        std::vector<long long> ids;
+        while (sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(stmt, 0));
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(ids.data());
+    }
+}
+BENCHMARK(BM_FilterOnePercent_Baseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenTableMemory(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    long long grown = 0;
+    for (auto _ : state) {
+        long long before = bench::residentBytes();
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.Open();
+        t.Last();
+        t.FindKey({QStringLiteral("A0001")});  // builds the row id index too
+        grown = bench::residentBytes() - before;
+    }
+    state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenTableMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Opening alone: reading the row ids of the view.
+void BM_OpenOnly(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    for (auto _ : state) {
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.Open();
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Database: the one SQLite connection of a program for one database directory.
+// Table files of the directory are attached to it as they are opened, so that
+// a change of several tables commits atomically. Tables and queries of the
+// same directory share one Database (Database::open returns the same object
+// while any of them holds it).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "field.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class TDataSet;
+
+// One column of a table file as its declared type says.
+struct ColumnInfo {
+    QString name;
+    TFieldType type = ftString;
+    int size = 0;  // width of a text column
+};
+
+// A primary key or named index: its columns in order, each with whether it
+// compares without regard to case.
+struct IndexInfo {
+    QString name;
+    QStringList columns;
+    std::vector<bool> noCase;
+    bool unique = false;
+};
+
+// What the connection knows of one attached table file.
+struct TableSchema {
+    QString fileName;   // the file's name as it is on disk
+    QString filePath;
+    QString alias;      // schema name in the connection
+    QString tableName;  // the table inside the file
+    std::vector<ColumnInfo> columns;
+    IndexInfo primaryKey;  // no columns when the file has no key
+    std::vector<IndexInfo> indexes;
+
+    // Column index by name ignoring case, -1 when absent.
+    int columnIndex(const QString& name) const;
+    // Index by name ignoring case, nullptr when absent.
+    const IndexInfo* findIndex(const QString& name) const;
+    // "alias"."table", for SQL text.
+    QString qualifiedName() const;
+};
+
+// A prepared statement; finalised when destroyed.
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool valid() const { return stmt_ != nullptr; }
+    sqlite3_stmt* handle() const { return stmt_; }
+    // Binds a value to the placeholder i (from 1): null, text, number,
+    // date (as 'yyyy-MM-dd') or flag (0/1).
+    void bind(int i, const QVariant& value);
+    // Steps once; true when a row is there. Raises EDatabaseError on failure.
+    bool step();
+    void reset();
+    int columnCount() const;
+    // The value of column i (from 0) read as the given type; an empty text
+    // reads as a null value.
+    QVariant column(int i, TFieldType type) const;
+    qint64 columnInt64(int i) const;
+    bool columnIsNull(int i) const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+};
+
+class Database {
+public:
+    // The connection of the directory (shared while anyone holds it). Fails
+    // with EDatabaseError when the directory does not exist.
+    static std::shared_ptr<Database> open(const QString& directory);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& directory() const { return directory_; }
+    sqlite3* handle() const { return db_; }
+
+    // The path of the table file, found in the directory whatever the case of
+    // its name. Fails with EDatabaseError naming the file when it is missing.
+    QString resolveFile(const QString& fileName) const;
+    // Attaches the table file (once) and returns what it holds. Fails with
+    // EDatabaseError naming the file when it is missing, damaged or holds no
+    // table.
+    std::shared_ptr<const TableSchema> attach(const QString& fileName);
+    // The attached table files.
+    std::vector<std::shared_ptr<const TableSchema>> attached() const;
+
+    // Explicit transactions: every post of every table of the directory
+    // between StartTransaction and Commit is stored together or not at all.
+    // After Rollback every open data set of the directory shows the files
+    // again.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+
+    // Runs the work as one atomic write: its own transaction, or a savepoint
+    // inside an explicit transaction. Undoes everything on failure and passes
+    // the error on.
+    void writeAtomically(const std::function<void()>& work);
+
+    // Counts the writes made through this connection; caches of looked-up
+    // values are dropped when it moves.
+    quint64 generation() const { return generation_; }
+    void bumpGeneration() { ++generation_; }
+
+    // A statement prepared once and kept (reset before it is handed out).
+    Statement& cached(const QString& sql);
+    // Runs a statement without results. Raises EDatabaseError.
+    void exec(const QString& sql);
+
+    // Data sets on this connection, refreshed after a rollback.
+    void registerDataSet(TDataSet* dataSet);
+    void unregisterDataSet(TDataSet* dataSet);
+    // Read statements left open hold a read lock on their files; the
+    // connection resets them when control returns to the event loop.
+    void registerReader(std::function<void()> release, const void* owner);
+    void unregisterReader(const void* owner);
+    void releaseReaders();
+
+    // How long a write waits for another program's lock (all connections).
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
+    // Turns an SQLite failure into the platform's error and raises it.
+    [[noreturn]] void raise(int code, const QString& context) const;
+
+private:
+    explicit Database(const QString& directory);
+    void scheduleRelease();
+
+    QString directory_;
+    QString anchorPath_;
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+    quint64 generation_ = 0;
+    std::map<QString, std::shared_ptr<TableSchema>> schemas_;  // by lower-case path
+    std::map<QString, std::unique_ptr<Statement>> cache_;
+    std::vector<TDataSet*> dataSets_;
+    std::vector<std::pair<const void*, std::function<void()>>> readers_;
+    bool releaseScheduled_ = false;
+};
+
+// Raises the platform's error for an SQLite failure on the connection.
+[[noreturn]] void raiseSqlite(sqlite3* db, int code, const QString& context);
+
+}  // namespace db

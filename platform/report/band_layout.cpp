@@ -1,0 +1,100 @@
+#include "band_layout.h"
+
+#include "qrbands.h"
+#include "qrprintables.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kMmPerPixel96 = 25.4 / 96;
+
+void addFrame(Page& page, const TQRFrame& frame, const QRectF& r) {
+    const double w = frame.Width * kMmPerPixel96;
+    // Lines lie inside the rectangle, against its edges.
+    auto line = [&](QPointF a, QPointF b) {
+        page.items.push_back(LineItem{a, b, frame.Color, frame.Width});
+    };
+    if (frame.DrawTop)
+        line({r.left(), r.top() + w / 2}, {r.right(), r.top() + w / 2});
+    if (frame.DrawBottom)
+        line({r.left(), r.bottom() - w / 2}, {r.right(), r.bottom() - w / 2});
+    if (frame.DrawLeft)
+        line({r.left() + w / 2, r.top()}, {r.left() + w / 2, r.bottom()});
+    if (frame.DrawRight)
+        line({r.right() - w / 2, r.top()}, {r.right() - w / 2, r.bottom()});
+}
+
+}  // namespace
+
+QStringList wrapText(const QString& text, const PageFont& font, double width,
+                     const TextMetrics& metrics) {
+    // Most texts are short: no need to measure them.
+    if (text.size() * metrics.maxCharWidth(font) <= width || metrics.width(font, text) <= width) {
+        return {text};
+    }
+    QStringList lines;
+    int start = 0;
+    while (start < text.size()) {
+        int lastFit = -1;  // end of the longest part that fits, at a blank
+        int i = start;
+        while (i <= text.size()) {
+            if (i == text.size() || text[i] == QLatin1Char(' ')) {
+                if (i > start && metrics.width(font, text.mid(start, i - start)) <= width) {
+                    lastFit = i;
+                } else if (i > start) {
+                    break;
+                }
+            }
+            ++i;
+        }
+        int end = lastFit;
+        if (end < 0) {  // the first word alone is too wide
+            end = start;
+            while (end < text.size() && text[end] != QLatin1Char(' '))
+                ++end;
+        }
+        lines << text.mid(start, end - start);
+        start = end;
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+    }
+    return lines;
+}
+
+void placeBand(Page& page, const TQRPage& paper, const TQRCustomBand& band, double top,
+               const PrintableText& textOf, const TextMetrics& metrics) {
+    const QRectF r(paper.LeftMargin, top, paper.BandWidth(), band.Height());
+    if (band.Color() != QColor(Qt::white))
+        page.items.push_back(RectItem{r, band.Color()});
+
+    for (const TQRPrintable* p : band.Printables()) {
+        const QStringList texts = textOf(*p);
+        if (texts.isEmpty())
+            continue;
+        const TQRFont font = p->Font();
+        const PageFont pf = pageFont(font);
+        const double lineHeight = metrics.lineHeight(pf);
+        const double left = p->AlignToBand() ? r.left() : r.left() + p->Left();
+        const double width = r.right() - left;
+        double y = top + p->Top();
+        for (const QString& text : texts) {
+            if (text.isEmpty()) {
+                y += lineHeight;
+                continue;
+            }
+            for (const QString& line : wrapText(text, pf, width, metrics)) {
+                double x = left;
+                if (p->AlignToBand() && p->Alignment() != taLeftJustify) {
+                    double free = width - metrics.width(pf, line);
+                    x += p->Alignment() == taCenter ? free / 2 : free;
+                }
+                page.items.push_back(TextItem{QPointF(x, y), pf, font.Color, line});
+                y += lineHeight;
+            }
+        }
+    }
+    addFrame(page, band.Frame(), r);
+}
+
+}  // namespace report

@@ -1,0 +1,70 @@
+#include "fonts.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <memory>
+
+namespace report {
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72;
+
+// Metrics are taken at 72 dots per inch, where one pixel is one point.
+const QImage& pointDevice() {
+    static const QImage image = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(2835);
+        img.setDotsPerMeterY(2835);
+        return img;
+    }();
+    return image;
+}
+
+// Metrics of each font at its size in points, kept for the program's run.
+QFontMetricsF& metrics(const PageFont& font) {
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    QString key = font.family + QLatin1Char('/') + QString::number(font.size);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        it = cache.insert(key,
+                          std::make_shared<QFontMetricsF>(qtFont(font, font.size), &pointDevice()));
+    }
+    return **it;
+}
+
+}  // namespace
+
+QString drawingFamily(const QString& family) {
+    static const QHash<QString, QString> map = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+    };
+    return map.value(family.toLower(), family);
+}
+
+QFont qtFont(const PageFont& font, double pointSize) {
+    QFont f(drawingFamily(font.family));
+    f.setPointSizeF(pointSize);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+double TextMetrics::width(const PageFont& font, const QString& text) const {
+    return metrics(font).horizontalAdvance(text) * kMmPerPoint;
+}
+
+double TextMetrics::lineHeight(const PageFont& font) const {
+    return metrics(font).lineSpacing() * kMmPerPoint;
+}
+
+double TextMetrics::maxCharWidth(const PageFont& font) const {
+    return metrics(font).maxWidth() * kMmPerPoint;
+}
+
+}  // namespace report

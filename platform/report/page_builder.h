@@ -1,0 +1,28 @@
+// The page builder: walks a report's data sets and lays its bands out into
+// pages. It reads data sets through the table layer, moving their cursors, but
+// never opens or closes one. It knows nothing of screens or printers.
+//
+// The walk: the title on the first page and the column header at the top of
+// every page; then, for each row of the report's data set from first to last,
+// the groups whose value changed (after the footers of the groups they end),
+// the detail band and every sub-detail with its header, rows and footer; after
+// the last row the open groups' footers and the summary. A band never splits:
+// one that does not fit starts a new page. With no rows (the data set closed,
+// empty or not set) the empty pass prints the detail band once and each
+// sub-detail once, and no group.
+#pragma once
+
+#include "page_model.h"
+
+namespace report {
+
+class TQuickRep;
+
+// Builds the pages. Before the walk a change pending on the report's data set
+// is posted (or dropped when nothing changed); after it the data set stands
+// on its last row. Fails with EReportError "<name>: Invalid expression ..."
+// for an expression that cannot be parsed, before any cursor moves, and with
+// the errors of the table layer and of expression values as they occur.
+PageSet buildReportPages(TQuickRep& report);
+
+}  // namespace report

@@ -1,0 +1,26 @@
+// Sending built pages to a printer through the page painter, with the progress
+// window "Printing progress" (a gauge and Cancel) shown meanwhile.
+#pragma once
+
+#include <QPrinter>
+
+#include "page_model.h"
+#include "qrtypes.h"
+
+class QWidget;
+
+namespace report {
+
+// Sets the printer up for the pages: the paper, no margins (positions count
+// from the paper's corner), copies, duplex and paper tray.
+void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSettings& settings);
+
+// Prints pages firstPage to lastPage (counting from 1; 0 for both prints them
+// all; a range beyond the pages is cut to them). Returns true when every page
+// of the range was sent (also when the range holds none); false when the
+// printer did not take the job, or when the user pressed Cancel in the
+// progress window, which aborts the job.
+bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int lastPage,
+                QWidget* parent = nullptr);
+
+}  // namespace report

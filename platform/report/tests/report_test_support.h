@@ -1,0 +1,41 @@
+// Helpers for the report engine's tests: the printed texts of built pages in
+// order, page by page, for comparing walks without positions.
+#pragma once
+
+#include <QStringList>
+#include <ostream>
+
+#include "report/page_model.h"
+
+namespace reporttest {
+
+// "page 1", then each text item of the page, then "page 2" ...
+inline QStringList printedTexts(const report::PageSet& pages) {
+    QStringList out;
+    int n = 0;
+    for (const report::Page& page : pages.pages) {
+        out << QStringLiteral("page %1").arg(++n);
+        for (const report::PageItem& item : page.items) {
+            if (const auto* t = std::get_if<report::TextItem>(&item))
+                out << t->text;
+        }
+    }
+    return out;
+}
+
+// The top of the first text item that reads text on the page, -1 if none.
+inline double topOf(const report::Page& page, const QString& text) {
+    for (const report::PageItem& item : page.items) {
+        if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) {
+            return t->pos.y();
+        }
+    }
+    return -1;
+}
+
+}  // namespace reporttest
+
+// Lets GoogleTest print texts in its failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
