@@ -42,7 +42,10 @@ void TEdit::SetText(const QString& text) {
 }
 
 void TEdit::SetMaxLength(int length) {
-    maxLength_ = std::max(0, length);
+    length = std::max(0, length);
+    if (length == maxLength_)
+        return;
+    maxLength_ = length;
     if (const QValidator* old = validator())
         delete old;
     if (maxLength_ > 0)
