@@ -11,11 +11,12 @@ namespace {
 // Prints the normal console output, then one line per family with the ratio
 // of the "_Ours" case to the "_Baseline" case.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.run_type != Run::RT_Iteration)
+                continue;
             std::string name = run.benchmark_name();
             times_[name] = run.GetAdjustedRealTime();
             units_[name] = run.time_unit;
@@ -26,16 +27,18 @@ public:
         std::printf("\nRatios (ours / baseline, real time):\n");
         for (auto& [name, time] : times_) {
             auto at = name.find("_Ours");
-            if (at == std::string::npos) continue;
+            if (at == std::string::npos)
+                continue;
             std::string base = name;
             base.replace(at, 5, "_Baseline");
             auto it = times_.find(base);
-            if (it == times_.end() || it->second <= 0) continue;
+            if (it == times_.end() || it->second <= 0)
+                continue;
             std::printf("  %-48s %6.2f\n", name.substr(0, at).c_str() + 3, time / it->second);
         }
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
     std::map<std::string, benchmark::TimeUnit> units_;
 };

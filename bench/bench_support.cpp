@@ -42,7 +42,8 @@ QString itemDirectory(int rows) {
     // table is complete.
     QString dirPath = QDir::temp().filePath(QStringLiteral("tokoku-bench-items-v1-%1").arg(rows));
     QDir dir(dirPath);
-    if (dir.exists(QStringLiteral("ready"))) return dirPath;
+    if (dir.exists(QStringLiteral("ready")))
+        return dirPath;
     dir.removeRecursively();
     QDir().mkpath(dirPath);
     QString path = dir.filePath(QStringLiteral("Barang.db"));
@@ -66,9 +67,9 @@ QString itemDirectory(int rows) {
     sqlite3_prepare_v2(db, "INSERT INTO Barang VALUES (?,?,?,?,?)", -1, &insert, nullptr);
     static const char letters[] = "BCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int i = 0; i < rows; ++i) {
-        QString code = i < 10000 ? QStringLiteral("A") + base36(i, 4)
-                                 : QLatin1Char(letters[(i - 10000) % 25]) +
-                                       base36((i - 10000) / 25, 4);
+        QString code = i < 10000
+                           ? QStringLiteral("A") + base36(i, 4)
+                           : QLatin1Char(letters[(i - 10000) % 25]) + base36((i - 10000) / 25, 4);
         QByteArray c = code.toUtf8();
         QByteArray name = QStringLiteral("Barang %1").arg((i * 7919) % rows).toUtf8();
         sqlite3_bind_text(insert, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
@@ -95,4 +96,3 @@ long long residentBytes() {
 }
 
 }  // namespace bench
-

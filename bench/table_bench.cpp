@@ -92,8 +92,8 @@ const std::vector<QString>& probeCodes() {
         sqlite3_prepare_v2(raw.db, "SELECT KodeBrg FROM Barang WHERE rowid % 997 = 0", -1, &stmt,
                            nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            out.push_back(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            out.push_back(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
         sqlite3_finalize(stmt);
         return out;
     }();
@@ -105,7 +105,8 @@ void BM_FindKeyCode_Ours(benchmark::State& state) {
     t.SetIndexName("");
     const auto& codes = probeCodes();
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(t.FindKey({codes[i++ % codes.size()]}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.FindKey({codes[i++ % codes.size()]}));
 }
 BENCHMARK(BM_FindKeyCode_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +131,8 @@ void BM_FindNearestCode_Ours(benchmark::State& state) {
     t.SetIndexName("");
     const auto& codes = probeCodes();
     size_t i = 0;
-    for (auto _ : state) t.FindNearest({codes[i++ % codes.size()].left(4)});
+    for (auto _ : state)
+        t.FindNearest({codes[i++ % codes.size()].left(4)});
 }
 BENCHMARK(BM_FindNearestCode_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -138,7 +140,8 @@ void BM_FindNearestName_Ours(benchmark::State& state) {
     db::TTable& t = openItems();
     t.SetIndexName("NamaIdx");
     int i = 0;
-    for (auto _ : state) t.FindNearest({QStringLiteral("Barang %1").arg((i += 7919) % kRows)});
+    for (auto _ : state)
+        t.FindNearest({QStringLiteral("Barang %1").arg((i += 7919) % kRows)});
     t.SetIndexName("");
 }
 BENCHMARK(BM_FindNearestName_Ours)->Unit(benchmark::kMicrosecond);
@@ -167,7 +170,8 @@ void BM_FilterOnePercent_Ours(benchmark::State& state) {
     for (auto _ : state) {
         t.SetFiltered(true);
         state.PauseTiming();
-        if (t.RecordCount() != kRows / 100) state.SkipWithError("filter kept the wrong rows");
+        if (t.RecordCount() != kRows / 100)
+            state.SkipWithError("filter kept the wrong rows");
         t.SetFiltered(false);
         state.ResumeTiming();
     }
@@ -182,7 +186,8 @@ void BM_FilterOnePercent_Baseline(benchmark::State& state) {
                            "SELECT rowid FROM Barang WHERE Stok < 10 ORDER BY KodeBrg, rowid", -1,
                            &stmt, nullptr);
         std::vector<long long> ids;
-        while (sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(stmt, 0));
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int64(stmt, 0));
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(ids.data());
     }

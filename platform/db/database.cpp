@@ -30,30 +30,6 @@ QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// Reads a declared column type ("VARCHAR(5)", "FLOAT", "DATE", "BOOLEAN").
-ColumnInfo columnFromDecl(const QString& name, const QString& decl) {
-    ColumnInfo c;
-    c.name = name;
-    QString t = decl.trimmed().toUpper();
-    static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
-    if (t.startsWith(QLatin1String("BOOL"))) {
-        c.type = ftBoolean;
-    } else if (t.startsWith(QLatin1String("DATE"))) {
-        c.type = ftDate;
-    } else if (t.contains(QLatin1String("INT"))) {
-        c.type = ftInteger;
-    } else if (t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("REAL")) ||
-               t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
-               t.contains(QLatin1String("DEC"))) {
-        c.type = ftFloat;
-    } else {
-        c.type = ftString;
-        auto m = width.match(t);
-        c.size = m.hasMatch() ? m.captured(1).toInt() : 255;
-    }
-    return c;
-}
-
 QString errorText(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
@@ -81,8 +57,9 @@ QString errorText(sqlite3* db) {
             throw EDatabaseError(context + QStringLiteral(": ") + detail);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            throw EDatabaseError(context + QStringLiteral(": the file is damaged or is not a "
-                                                          "table file (") +
+            throw EDatabaseError(context +
+                                 QStringLiteral(": the file is damaged or is not a "
+                                                "table file (") +
                                  detail + QLatin1Char(')'));
         case SQLITE_CANTOPEN:
             throw EDatabaseError(context + QStringLiteral(": the file cannot be opened (") +
@@ -98,19 +75,46 @@ QString errorText(sqlite3* db) {
 
 // ---------------------------------------------------------------- schema
 
+ColumnInfo columnFromDeclaredType(const QString& name, const QString& decl) {
+    ColumnInfo c;
+    c.name = name;
+    QString t = decl.trimmed().toUpper();
+    static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
+    if (t.startsWith(QLatin1String("BOOL"))) {
+        c.type = ftBoolean;
+    } else if (t.startsWith(QLatin1String("DATE"))) {
+        c.type = ftDate;
+    } else if (t.contains(QLatin1String("INT"))) {
+        c.type = ftInteger;
+    } else if (t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("REAL")) ||
+               t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
+               t.contains(QLatin1String("DEC"))) {
+        c.type = ftFloat;
+    } else {
+        c.type = ftString;
+        auto m = width.match(t);
+        c.size = m.hasMatch() ? m.captured(1).toInt() : 255;
+    }
+    return c;
+}
+
 int TableSchema::columnIndex(const QString& name) const {
     for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     return -1;
 }
 
 const IndexInfo* TableSchema::findIndex(const QString& name) const {
     for (const IndexInfo& index : indexes)
-        if (index.name.compare(name, Qt::CaseInsensitive) == 0) return &index;
+        if (index.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &index;
     return nullptr;
 }
 
-QString TableSchema::qualifiedName() const { return quoteIdent(alias) + '.' + quoteIdent(tableName); }
+QString TableSchema::qualifiedName() const {
+    return quoteIdent(alias) + '.' + quoteIdent(tableName);
+}
 
 // ---------------------------------------------------------------- statement
 
@@ -124,7 +128,9 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 Statement::Statement(Statement&& other) noexcept
     : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
@@ -173,13 +179,16 @@ void Statement::bind(int i, const QVariant& value) {
             }
         }
     }
-    if (rc != SQLITE_OK) raiseSqlite(db_, rc, QStringLiteral("SQL"));
+    if (rc != SQLITE_OK)
+        raiseSqlite(db_, rc, QStringLiteral("SQL"));
 }
 
 bool Statement::step() {
     int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     sqlite3_reset(stmt_);
     raiseSqlite(db_, rc, QStringLiteral("SQL"));
 }
@@ -189,24 +198,34 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
-bool Statement::columnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+bool Statement::columnIsNull(int i) const {
+    return sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
 
-qint64 Statement::columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
+qint64 Statement::columnInt64(int i) const {
+    return sqlite3_column_int64(stmt_, i);
+}
 
 QVariant Statement::column(int i, TFieldType type) const {
     int t = sqlite3_column_type(stmt_, i);
-    if (t == SQLITE_NULL) return QVariant();
+    if (t == SQLITE_NULL)
+        return QVariant();
     switch (type) {
         case ftFloat:
-            if (t == SQLITE_TEXT) break;
+            if (t == SQLITE_TEXT)
+                break;
             return sqlite3_column_double(stmt_, i);
         case ftInteger:
-            if (t == SQLITE_TEXT) break;
+            if (t == SQLITE_TEXT)
+                break;
             return qint64(sqlite3_column_int64(stmt_, i));
         case ftBoolean:
-            if (t == SQLITE_TEXT) break;
+            if (t == SQLITE_TEXT)
+                break;
             return sqlite3_column_int64(stmt_, i) != 0;
         case ftDate:
             if (t == SQLITE_TEXT) {
@@ -222,9 +241,11 @@ QVariant Statement::column(int i, TFieldType type) const {
     if (t == SQLITE_TEXT || type == ftString) {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
         int n = sqlite3_column_bytes(stmt_, i);
-        if (n == 0) return QVariant();
+        if (n == 0)
+            return QVariant();
         QString s = QString::fromUtf8(p, n);
-        if (type == ftString) return s;
+        if (type == ftString)
+            return s;
         return QVariant();  // a value the column's type cannot hold reads as empty
     }
     return QVariant();
@@ -242,9 +263,9 @@ Database::Database(const QString& directory) : directory_(directory) {
                                             .arg(++counter));
     QFile::remove(anchorPath_);
     QByteArray path = anchorPath_.toUtf8();
-    int rc = sqlite3_open_v2(path.constData(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.constData(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         QString message = errorText(db_);
         sqlite3_close(db_);
@@ -264,7 +285,8 @@ Database::~Database() {
     QString key = QDir(directory_).absolutePath();
     auto& r = registry();
     auto it = r.find(key);
-    if (it != r.end() && it->second.expired()) r.erase(it);
+    if (it != r.end() && it->second.expired())
+        r.erase(it);
 }
 
 std::shared_ptr<Database> Database::open(const QString& directory) {
@@ -274,7 +296,8 @@ std::shared_ptr<Database> Database::open(const QString& directory) {
                              QStringLiteral("' does not exist."));
     QString key = dir.absolutePath();
     auto& r = registry();
-    if (auto existing = r[key].lock()) return existing;
+    if (auto existing = r[key].lock())
+        return existing;
     std::shared_ptr<Database> db(new Database(key));
     r[key] = db;
     return db;
@@ -283,10 +306,13 @@ std::shared_ptr<Database> Database::open(const QString& directory) {
 void Database::setBusyTimeout(int milliseconds) {
     g_busyTimeout = milliseconds;
     for (auto& [key, weak] : registry())
-        if (auto db = weak.lock()) sqlite3_busy_timeout(db->db_, milliseconds);
+        if (auto db = weak.lock())
+            sqlite3_busy_timeout(db->db_, milliseconds);
 }
 
-int Database::busyTimeout() { return g_busyTimeout; }
+int Database::busyTimeout() {
+    return g_busyTimeout;
+}
 
 [[noreturn]] void Database::raise(int code, const QString& context) const {
     raiseSqlite(db_, code, context);
@@ -297,23 +323,27 @@ void Database::exec(const QString& sql) {
     QByteArray text = sql.toUtf8();
     int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
-    if (rc != SQLITE_OK) raiseSqlite(db_, rc, directory_);
+    if (rc != SQLITE_OK)
+        raiseSqlite(db_, rc, directory_);
 }
 
 Statement& Database::cached(const QString& sql) {
     auto it = cache_.find(sql);
-    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    if (it == cache_.end())
+        it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
     it->second->reset();
     return *it->second;
 }
 
 QString Database::resolveFile(const QString& fileName) const {
     QFileInfo direct(QDir(directory_), fileName);
-    if (direct.exists() && direct.isFile()) return direct.absoluteFilePath();
+    if (direct.exists() && direct.isFile())
+        return direct.absoluteFilePath();
     QDir dir(directory_);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : names)
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0) return dir.absoluteFilePath(name);
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(name);
     throw EDatabaseError(QStringLiteral("Table file '") + fileName +
                          QStringLiteral("' not found in ") + directory_);
 }
@@ -321,7 +351,8 @@ QString Database::resolveFile(const QString& fileName) const {
 std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
     QString path = resolveFile(fileName);
     QString key = path.toLower();
-    if (auto it = schemas_.find(key); it != schemas_.end()) return it->second;
+    if (auto it = schemas_.find(key); it != schemas_.end())
+        return it->second;
 
     auto schema = std::make_shared<TableSchema>();
     schema->filePath = path;
@@ -334,8 +365,10 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
     QString candidate = alias;
     for (int n = 2;; ++n) {
         bool used = false;
-        for (auto& [k, s] : schemas_) used = used || s->alias == candidate;
-        if (!used) break;
+        for (auto& [k, s] : schemas_)
+            used = used || s->alias == candidate;
+        if (!used)
+            break;
         candidate = alias + QString::number(n);
     }
     schema->alias = candidate;
@@ -346,8 +379,9 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         try {
             attach.step();
         } catch (const EDatabaseError& e) {
-            throw EDatabaseError(schema->fileName + QStringLiteral(": cannot open the table file (") +
-                                 e.Message() + QLatin1Char(')'));
+            throw EDatabaseError(schema->fileName +
+                                 QStringLiteral(": cannot open the table file (") + e.Message() +
+                                 QLatin1Char(')'));
         }
     }
     auto detach = [&] {
@@ -369,10 +403,13 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
                                              "AND name NOT LIKE 'sqlite_%%' ORDER BY rowid")
                                   .arg(a));
         QStringList names;
-        while (tables.step()) names << tables.column(0, ftString).toString();
+        while (tables.step())
+            names << tables.column(0, ftString).toString();
         for (const QString& n : names)
-            if (n.compare(stem, Qt::CaseInsensitive) == 0) schema->tableName = n;
-        if (schema->tableName.isEmpty() && names.size() == 1) schema->tableName = names.first();
+            if (n.compare(stem, Qt::CaseInsensitive) == 0)
+                schema->tableName = n;
+        if (schema->tableName.isEmpty() && names.size() == 1)
+            schema->tableName = names.first();
         if (schema->tableName.isEmpty())
             throw EDatabaseError(schema->fileName +
                                  QStringLiteral(": the file holds no table named ") + stem);
@@ -383,9 +420,10 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         while (info.step()) {
             QString name = info.column(1, ftString).toString();
             QString decl = info.column(2, ftString).toString();
-            schema->columns.push_back(columnFromDecl(name, decl));
+            schema->columns.push_back(columnFromDeclaredType(name, decl));
             int pkPos = int(info.columnInt64(5));
-            if (pkPos > 0) pk.emplace_back(pkPos, name);
+            if (pkPos > 0)
+                pk.emplace_back(pkPos, name);
         }
         std::sort(pk.begin(), pk.end());
         for (auto& [pos, name] : pk) {
@@ -406,10 +444,11 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         }
         for (size_t i = 0; i < indexes.size(); ++i) {
             IndexInfo& index = indexes[i];
-            Statement xinfo(db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)")
-                                     .arg(a, quoteIdent(index.name)));
+            Statement xinfo(
+                db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(a, quoteIdent(index.name)));
             while (xinfo.step()) {
-                if (xinfo.columnInt64(5) == 0) continue;  // not a key column
+                if (xinfo.columnInt64(5) == 0)
+                    continue;  // not a key column
                 index.columns << xinfo.column(2, ftString).toString();
                 index.noCase.push_back(
                     xinfo.column(4, ftString).toString().compare("NOCASE", Qt::CaseInsensitive) ==
@@ -425,7 +464,8 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
     } catch (const EDatabaseError& e) {
         detach();
         QString message = e.Message();
-        if (!message.startsWith(schema->fileName)) message = schema->fileName + ": " + message;
+        if (!message.startsWith(schema->fileName))
+            message = schema->fileName + ": " + message;
         throw EDatabaseError(message);
     }
     schemas_[key] = schema;
@@ -434,7 +474,8 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
 
 std::vector<std::shared_ptr<const TableSchema>> Database::attached() const {
     std::vector<std::shared_ptr<const TableSchema>> out;
-    for (auto& [k, s] : schemas_) out.push_back(s);
+    for (auto& [k, s] : schemas_)
+        out.push_back(s);
     return out;
 }
 
@@ -458,14 +499,14 @@ void Database::Rollback() {
     if (!inTransaction_)
         throw EDatabaseError(directory_ + QStringLiteral(": no transaction is active."));
     releaseReaders();
-    if (!sqlite3_get_autocommit(db_)) exec(QStringLiteral("ROLLBACK"));
+    if (!sqlite3_get_autocommit(db_))
+        exec(QStringLiteral("ROLLBACK"));
     inTransaction_ = false;
     ++generation_;
     std::vector<TDataSet*> sets = dataSets_;
     for (TDataSet* set : sets)
-        if (std::find(dataSets_.begin(), dataSets_.end(), set) != dataSets_.end() &&
-            set->Active())
-            set->Refresh();
+        if (std::find(dataSets_.begin(), dataSets_.end(), set) != dataSets_.end() && set->Active())
+            set->Resync();
 }
 
 void Database::writeAtomically(const std::function<void()>& work) {
@@ -527,15 +568,18 @@ void Database::unregisterReader(const void* owner) {
 void Database::releaseReaders() {
     auto readers = std::move(readers_);
     readers_.clear();
-    for (auto& r : readers) r.second();
+    for (auto& r : readers)
+        r.second();
 }
 
 void Database::scheduleRelease() {
-    if (releaseScheduled_ || !QCoreApplication::instance()) return;
+    if (releaseScheduled_ || !QCoreApplication::instance())
+        return;
     releaseScheduled_ = true;
     std::weak_ptr<Database> self;
     for (auto& [k, w] : registry())
-        if (auto p = w.lock(); p.get() == this) self = p;
+        if (auto p = w.lock(); p.get() == this)
+            self = p;
     QTimer::singleShot(0, QCoreApplication::instance(), [self] {
         if (auto db = self.lock()) {
             db->releaseScheduled_ = false;

@@ -29,6 +29,10 @@ struct ColumnInfo {
     int size = 0;  // width of a text column
 };
 
+// Reads a declared column type ("VARCHAR(5)", "FLOAT", "DATE", "BOOLEAN"):
+// the field type and, for text, the width (255 when none is declared).
+ColumnInfo columnFromDeclaredType(const QString& name, const QString& declaredType);
+
 // A primary key or named index: its columns in order, each with whether it
 // compares without regard to case.
 struct IndexInfo {
@@ -40,7 +44,7 @@ struct IndexInfo {
 
 // What the connection knows of one attached table file.
 struct TableSchema {
-    QString fileName;   // the file's name as it is on disk
+    QString fileName;  // the file's name as it is on disk
     QString filePath;
     QString alias;      // schema name in the connection
     QString tableName;  // the table inside the file
@@ -58,7 +62,7 @@ struct TableSchema {
 
 // A prepared statement; finalised when destroyed.
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, const QString& sql);
     ~Statement();
@@ -82,14 +86,14 @@ public:
     qint64 columnInt64(int i) const;
     bool columnIsNull(int i) const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;
 };
 
 class Database {
-public:
+  public:
     // The connection of the directory (shared while anyone holds it). Fails
     // with EDatabaseError when the directory does not exist.
     static std::shared_ptr<Database> open(const QString& directory);
@@ -150,7 +154,7 @@ public:
     // Turns an SQLite failure into the platform's error and raises it.
     [[noreturn]] void raise(int code, const QString& context) const;
 
-private:
+  private:
     explicit Database(const QString& directory);
     void scheduleRelease();
 

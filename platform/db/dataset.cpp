@@ -11,13 +11,17 @@ namespace {
 constexpr size_t kRowCacheSize = 512;
 }
 
-TDataSet::TDataSet(QObject* owner, const QString& name) : QObject(owner) { setObjectName(name); }
+TDataSet::TDataSet(QObject* owner, const QString& name) : QObject(owner) {
+    setObjectName(name);
+}
 
 TDataSet::~TDataSet() {
     state_ = dsInactive;
     std::vector<TDataSource*> sources = sources_;
-    for (TDataSource* s : sources) s->dataEvent(DataEvent::ActiveChanged, nullptr);
-    for (TDataSource* s : sources) s->SetDataSet(nullptr);
+    for (TDataSource* s : sources)
+        s->dataEvent(DataEvent::ActiveChanged, nullptr);
+    for (TDataSource* s : sources)
+        s->SetDataSet(nullptr);
 }
 
 // ---------------------------------------------------------------- fields
@@ -29,7 +33,8 @@ void TDataSet::addField(TField* field) {
 }
 
 void TDataSet::clearDynamicFields() {
-    if (!dynamicFields_) return;
+    if (!dynamicFields_)
+        return;
     fieldList_.clear();
     ownedFields_.clear();
     dynamicFields_ = false;
@@ -37,12 +42,14 @@ void TDataSet::clearDynamicFields() {
 
 TField* TDataSet::FindField(const QString& name) const {
     for (TField* f : fieldList_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f;
     return nullptr;
 }
 
 TField* TDataSet::FieldByName(const QString& name) const {
-    if (TField* f = FindField(name)) return f;
+    if (TField* f = FindField(name))
+        return f;
     throw EDatabaseError(Name() + QStringLiteral(": Field '") + name +
                          QStringLiteral("' not found"));
 }
@@ -59,7 +66,8 @@ void TDataSet::detachDataSource(TDataSource* source) {
 }
 
 void TDataSet::notify(DataEvent event, TField* field) {
-    if (sources_.empty() && lookupDependents_.empty()) return;
+    if (sources_.empty() && lookupDependents_.empty())
+        return;
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end())
@@ -67,18 +75,21 @@ void TDataSet::notify(DataEvent event, TField* field) {
     if (event == DataEvent::DataSetChanged) {
         std::vector<QPointer<TDataSet>> dependents = lookupDependents_;
         for (auto& d : dependents)
-            if (d && d->Active()) d->invalidateRowCache();
+            if (d && d->Active())
+                d->invalidateRowCache();
     }
 }
 
 void TDataSet::addLookupDependent(TDataSet* dependent) {
     for (auto& d : lookupDependents_)
-        if (d == dependent) return;
+        if (d == dependent)
+            return;
     lookupDependents_.emplace_back(dependent);
 }
 
 void TDataSet::setState(TDataSetState state) {
-    if (state_ == state) return;
+    if (state_ == state)
+        return;
     state_ = state;
     notify(DataEvent::StateChanged);
 }
@@ -86,10 +97,12 @@ void TDataSet::setState(TDataSetState state) {
 // ---------------------------------------------------------------- open/close
 
 void TDataSet::Open() {
-    if (Active()) return;
+    if (Active())
+        return;
     state_ = dsOpening;
     try {
-        if (fieldList_.empty()) dynamicFields_ = true;
+        if (fieldList_.empty())
+            dynamicFields_ = true;
         internalOpen();
     } catch (...) {
         state_ = dsInactive;
@@ -101,7 +114,8 @@ void TDataSet::Open() {
     insertPos_ = -1;
     rowCache_.clear();
     hasComputedFields_ = false;
-    for (TField* f : fieldList_) hasComputedFields_ = hasComputedFields_ || f->FieldKind() != fkData;
+    for (TField* f : fieldList_)
+        hasComputedFields_ = hasComputedFields_ || f->FieldKind() != fkData;
     int n = internalRowCount();
     pos_ = n > 0 ? 0 : -1;
     bof_ = true;
@@ -109,11 +123,13 @@ void TDataSet::Open() {
     loadCurrent();
     notify(DataEvent::ActiveChanged);
     notify(DataEvent::StateChanged);
-    if (AfterOpen) AfterOpen(this);
+    if (AfterOpen)
+        AfterOpen(this);
 }
 
 void TDataSet::Close() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     internalClose();
     state_ = dsInactive;
     modified_ = false;
@@ -130,8 +146,10 @@ void TDataSet::Close() {
 // ---------------------------------------------------------------- records
 
 void TDataSet::calculateFields(Record& record) {
-    if (record.size() != fieldList_.size()) record.resize(fieldList_.size());
-    if (!hasComputedFields_) return;
+    if (record.size() != fieldList_.size())
+        record.resize(fieldList_.size());
+    if (!hasComputedFields_)
+        return;
     Record* saved = active_;
     TDataSetState savedState = state_;
     active_ = &record;
@@ -148,23 +166,27 @@ void TDataSet::calculateFields(Record& record) {
     for (TField* f : fieldList_) {
         if (f->FieldKind() == fkLookup) {
             QVariant key;
-            if (TField* k = FindField(f->KeyFields)) key = record[k->Index()];
+            if (TField* k = FindField(f->KeyFields))
+                key = record[k->Index()];
             QVariant value;
             if (f->LookupDataSet && key.isValid() && !key.isNull())
-                value = f->LookupDataSet->lookupValue(f->LookupKeyFields, key,
-                                                      f->LookupResultField);
+                value =
+                    f->LookupDataSet->lookupValue(f->LookupKeyFields, key, f->LookupResultField);
             record[f->Index()] = f->convert(value);
         } else if (f->FieldKind() == fkCalculated) {
             record[f->Index()] = QVariant();
         }
     }
-    if (OnCalcFields) OnCalcFields(this);
+    if (OnCalcFields)
+        OnCalcFields(this);
 }
 
 const Record& TDataSet::rowRecord(int pos) {
     auto it = rowCache_.find(pos);
-    if (it != rowCache_.end()) return it->second;
-    if (rowCache_.size() >= kRowCacheSize) rowCache_.clear();
+    if (it != rowCache_.end())
+        return it->second;
+    if (rowCache_.size() >= kRowCacheSize)
+        rowCache_.clear();
     Record record(fieldList_.size());
     internalFetch(pos, record);
     calculateFields(record);
@@ -188,7 +210,8 @@ void TDataSet::loadCurrent() {
             current_ = it->second;
             return;
         }
-        if (current_.size() != fieldList_.size()) current_.assign(fieldList_.size(), QVariant());
+        if (current_.size() != fieldList_.size())
+            current_.assign(fieldList_.size(), QVariant());
         internalFetch(pos_, current_);
         calculateFields(current_);
     } else {
@@ -213,6 +236,8 @@ void TDataSet::checkCanWrite(const TField* field) const {
         if (state_ == dsInactive)
             throw EDatabaseError(Name() + QStringLiteral(": Cannot perform this operation on a "
                                                          "closed dataset"));
+        if (!CanModify())
+            throw EDatabaseError(readOnlyMessage());
         throw EDatabaseError(Name() + QStringLiteral(": Dataset not in edit or insert mode"));
     }
     if (field->ReadOnly)
@@ -221,10 +246,12 @@ void TDataSet::checkCanWrite(const TField* field) const {
 }
 
 void TDataSet::fieldWritten(TField* field) {
-    if (state_ == dsCalcFields) return;
+    if (state_ == dsCalcFields)
+        return;
     if (field->FieldKind() == fkData) {
         modified_ = true;
-        if (AutoCalcFields) calculateFields(current_);
+        if (AutoCalcFields)
+            calculateFields(current_);
     }
     notify(DataEvent::FieldChanged, field);
 }
@@ -239,7 +266,9 @@ qint64 TDataSet::internalPost(const Record&, bool, qint64) {
     throw EDatabaseError(readOnlyMessage());
 }
 
-void TDataSet::internalDelete(qint64) { throw EDatabaseError(readOnlyMessage()); }
+void TDataSet::internalDelete(qint64) {
+    throw EDatabaseError(readOnlyMessage());
+}
 
 // ---------------------------------------------------------------- cursor
 
@@ -252,27 +281,32 @@ void checkActive(const TDataSet* ds) {
 }  // namespace
 
 int TDataSet::RecordCount() {
-    if (!Active()) return 0;
+    if (!Active())
+        return 0;
     return internalRowCount();
 }
 
 bool TDataSet::IsEmpty() {
-    if (!Active()) return true;
+    if (!Active())
+        return true;
     return internalRowCount() == 0 && state_ != dsInsert;
 }
 
 int TDataSet::RecNo() const {
-    if (state_ == dsInsert) return insertPos_ + 1;
+    if (state_ == dsInsert)
+        return insertPos_ + 1;
     return pos_ + 1;
 }
 
 void TDataSet::moveTo(int pos) {
     int old = pos_;
     pos_ = pos;
-    if (old != pos_ || current_.size() != fieldList_.size()) loadCurrent();
+    if (old != pos_ || current_.size() != fieldList_.size())
+        loadCurrent();
     if (old != pos_) {
         notify(DataEvent::Scrolled);
-        if (AfterScroll) AfterScroll(this);
+        if (AfterScroll)
+            AfterScroll(this);
     }
 }
 
@@ -296,9 +330,13 @@ void TDataSet::Last() {
     bof_ = n == 0;
 }
 
-void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Next() {
+    MoveBy(1);
+}
 
-void TDataSet::Prior() { MoveBy(-1); }
+void TDataSet::Prior() {
+    MoveBy(-1);
+}
 
 int TDataSet::MoveBy(int distance) {
     checkActive(this);
@@ -327,7 +365,8 @@ void TDataSet::SetRecNo(int recNo) {
     CheckBrowseMode();
     settleDetails();
     int n = internalRowCount();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     moveTo(std::clamp(recNo - 1, 0, n - 1));
     bof_ = pos_ == 0;
     eof_ = false;
@@ -347,19 +386,23 @@ void TDataSet::CheckBrowseMode() {
 }
 
 void TDataSet::UpdateRecord() {
-    if (state_ == dsEdit || state_ == dsInsert) notify(DataEvent::UpdateData);
+    if (state_ == dsEdit || state_ == dsInsert)
+        notify(DataEvent::UpdateData);
 }
 
 void TDataSet::settleDetails() {
-    if (sources_.empty()) return;
+    if (sources_.empty())
+        return;
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
-        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->masterSettling();
+        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end())
+            s->masterSettling();
 }
 
 void TDataSet::Insert() {
     checkActive(this);
-    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (!CanModify())
+        throw EDatabaseError(readOnlyMessage());
     CheckBrowseMode();
     settleDetails();
     insertPos_ = pos_ < 0 ? 0 : pos_;
@@ -367,7 +410,8 @@ void TDataSet::Insert() {
     internalInitRecord(current_);
     state_ = dsInsert;
     modified_ = false;
-    if (OnNewRecord) OnNewRecord(this);
+    if (OnNewRecord)
+        OnNewRecord(this);
     calculateFields(current_);
     bof_ = eof_ = false;
     notify(DataEvent::DataSetChanged);
@@ -376,7 +420,8 @@ void TDataSet::Insert() {
 
 void TDataSet::Append() {
     checkActive(this);
-    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (!CanModify())
+        throw EDatabaseError(readOnlyMessage());
     CheckBrowseMode();
     settleDetails();
     insertPos_ = internalRowCount();
@@ -384,7 +429,8 @@ void TDataSet::Append() {
     internalInitRecord(current_);
     state_ = dsInsert;
     modified_ = false;
-    if (OnNewRecord) OnNewRecord(this);
+    if (OnNewRecord)
+        OnNewRecord(this);
     calculateFields(current_);
     bof_ = eof_ = false;
     notify(DataEvent::DataSetChanged);
@@ -393,8 +439,10 @@ void TDataSet::Append() {
 
 void TDataSet::Edit() {
     checkActive(this);
-    if (state_ == dsEdit || state_ == dsInsert) return;
-    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (state_ == dsEdit || state_ == dsInsert)
+        return;
+    if (!CanModify())
+        throw EDatabaseError(readOnlyMessage());
     if (internalRowCount() == 0) {
         Insert();
         return;
@@ -409,7 +457,8 @@ void TDataSet::Post() {
         throw EDatabaseError(Name() + QStringLiteral(": Dataset not in edit or insert mode"));
     UpdateRecord();
     settleDetails();
-    if (BeforePost) BeforePost(this);
+    if (BeforePost)
+        BeforePost(this);
     const bool inserting = state_ == dsInsert;
     qint64 bookmark = internalPost(current_, inserting, editBookmark_);
     int oldPos = inserting ? insertPos_ : pos_;
@@ -420,23 +469,27 @@ void TDataSet::Post() {
     internalRebuild();
     int n = internalRowCount();
     int p = internalFindBookmark(bookmark);
-    if (p < 0) p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
+    if (p < 0)
+        p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
     pos_ = p;
     bof_ = eof_ = n == 0;
     loadCurrent();
     notify(DataEvent::DataSetChanged);
     notify(DataEvent::StateChanged);
-    if (AfterPost) AfterPost(this);
+    if (AfterPost)
+        AfterPost(this);
 }
 
 void TDataSet::Cancel() {
-    if (state_ != dsEdit && state_ != dsInsert) return;
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
     settleDetails();
     state_ = dsBrowse;
     modified_ = false;
     insertPos_ = -1;
     int n = internalRowCount();
-    if (pos_ >= n) pos_ = n - 1;
+    if (pos_ >= n)
+        pos_ = n - 1;
     bof_ = eof_ = n == 0;
     rowCache_.clear();
     loadCurrent();
@@ -450,8 +503,10 @@ void TDataSet::Delete() {
         Cancel();
         return;
     }
-    if (internalRowCount() == 0 || pos_ < 0) raiseEmpty();
-    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (!CanModify())
+        throw EDatabaseError(readOnlyMessage());
+    if (internalRowCount() == 0 || pos_ < 0)
+        raiseEmpty();
     const bool wasEditing = state_ == dsEdit;
     internalDelete(internalBookmark(pos_));
     state_ = dsBrowse;
@@ -463,13 +518,38 @@ void TDataSet::Delete() {
     bof_ = eof_ = n == 0;
     loadCurrent();
     notify(DataEvent::DataSetChanged);
-    if (wasEditing) notify(DataEvent::StateChanged);
+    if (wasEditing)
+        notify(DataEvent::StateChanged);
 }
 
 void TDataSet::Refresh() {
     checkActive(this);
     CheckBrowseMode();
     rebuildKeepingRecord();
+}
+
+void TDataSet::Resync() {
+    if (!Active()) return;
+    if (state_ == dsBrowse) {
+        rebuildKeepingRecord();
+        return;
+    }
+    qint64 bookmark = pos_ >= 0 && state_ == dsEdit ? editBookmark_ : 0;
+    rowCache_.clear();
+    internalRebuild();
+    int n = internalRowCount();
+    int p = bookmark ? internalFindBookmark(bookmark) : -1;
+    if (p < 0) p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
+    pos_ = p;
+    if (state_ == dsInsert) insertPos_ = std::clamp(insertPos_, 0, n);
+    if (state_ == dsEdit && p < 0) {
+        // The record being edited is gone with the rollback.
+        state_ = dsBrowse;
+        modified_ = false;
+        loadCurrent();
+        notify(DataEvent::StateChanged);
+    }
+    notify(DataEvent::DataSetChanged);
 }
 
 void TDataSet::rebuildKeepingRecord() {
@@ -479,7 +559,8 @@ void TDataSet::rebuildKeepingRecord() {
     internalRebuild();
     int n = internalRowCount();
     int p = oldPos >= 0 ? internalFindBookmark(bookmark) : -1;
-    if (p < 0) p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
+    if (p < 0)
+        p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
     pos_ = p;
     bof_ = eof_ = n == 0;
     loadCurrent();
@@ -497,33 +578,41 @@ void TDataSet::rebuildAndFirst() {
     eof_ = n == 0;
     loadCurrent();
     notify(DataEvent::DataSetChanged);
-    if (AfterScroll) AfterScroll(this);
+    if (AfterScroll)
+        AfterScroll(this);
 }
 
 // ---------------------------------------------------------------- display
 
 int TDataSet::displayRowCount() {
-    if (!Active()) return 0;
+    if (!Active())
+        return 0;
     return internalRowCount() + (state_ == dsInsert ? 1 : 0);
 }
 
 int TDataSet::displayRowOfCurrent() {
-    if (!Active()) return -1;
-    if (state_ == dsInsert) return insertPos_;
+    if (!Active())
+        return -1;
+    if (state_ == dsInsert)
+        return insertPos_;
     return pos_;
 }
 
 QVariant TDataSet::displayValue(int row, const TField* field) {
-    if (!Active() || !field || row < 0) return QVariant();
+    if (!Active() || !field || row < 0)
+        return QVariant();
     int idx = field->Index();
     int pos = row;
     if (state_ == dsInsert) {
-        if (row == insertPos_) return current_[idx];
-        if (row > insertPos_) pos = row - 1;
+        if (row == insertPos_)
+            return current_[idx];
+        if (row > insertPos_)
+            pos = row - 1;
     } else if (row == pos_) {
         return current_[idx];
     }
-    if (pos >= internalRowCount()) return QVariant();
+    if (pos >= internalRowCount())
+        return QVariant();
     const Record& r = rowRecord(pos);
     return idx < int(r.size()) ? r[idx] : QVariant();
 }
@@ -535,17 +624,22 @@ void TDataSet::moveToPosition(int pos) {
 
 void TDataSet::moveToDisplayRow(int row) {
     checkActive(this);
-    if (state_ == dsInsert && row == insertPos_) return;
+    if (state_ == dsInsert && row == insertPos_)
+        return;
     int pos = row;
-    if (state_ == dsInsert && row > insertPos_) pos = row - 1;
+    if (state_ == dsInsert && row > insertPos_)
+        pos = row - 1;
     int n = internalRowCount();
-    if (pos < 0 || pos >= n) return;
-    if (state_ != dsInsert && pos == pos_) return;
+    if (pos < 0 || pos >= n)
+        return;
+    if (state_ != dsInsert && pos == pos_)
+        return;
     qint64 bookmark = internalBookmark(pos);
     CheckBrowseMode();
     settleDetails();
     int target = internalFindBookmark(bookmark);
-    if (target < 0) return;
+    if (target < 0)
+        return;
     moveTo(target);
     bof_ = eof_ = false;
 }
@@ -554,26 +648,31 @@ void TDataSet::moveToDisplayRow(int row) {
 
 QVariant TDataSet::lookupValue(const QString& keyField, const QVariant& key,
                                const QString& resultField) {
-    if (!Active()) return QVariant();
+    if (!Active())
+        return QVariant();
     TField* k = FindField(keyField);
     TField* r = FindField(resultField);
-    if (!k || !r) return QVariant();
+    if (!k || !r)
+        return QVariant();
     QVariant wanted = k->convert(key);
     int n = internalRowCount();
     for (int pos = 0; pos < n; ++pos) {
         const Record& rec = rowRecord(pos);
-        if (rec[k->Index()] == wanted) return rec[r->Index()];
+        if (rec[k->Index()] == wanted)
+            return rec[r->Index()];
     }
     return QVariant();
 }
 
 std::vector<std::pair<QVariant, QVariant>> TDataSet::lookupList(const QString& keyField,
-                                                               const QString& resultField) {
+                                                                const QString& resultField) {
     std::vector<std::pair<QVariant, QVariant>> out;
-    if (!Active()) return out;
+    if (!Active())
+        return out;
     TField* k = FindField(keyField);
     TField* r = FindField(resultField);
-    if (!k || !r) return out;
+    if (!k || !r)
+        return out;
     int n = internalRowCount();
     for (int pos = 0; pos < n; ++pos) {
         const Record& rec = rowRecord(pos);

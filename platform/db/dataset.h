@@ -11,8 +11,8 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "field.h"
@@ -41,7 +41,8 @@ enum TDataSetState {
 // What a data set tells the data sources (and through them the controls).
 enum class DataEvent {
     ActiveChanged,   // opened or closed (fields may have changed)
-    DataSetChanged,  // the rows of the view changed: open, refresh, post, cancel, delete, order, filter, range
+    DataSetChanged,  // the rows of the view changed: open, refresh, post, cancel, delete, order,
+                     // filter, range
     Scrolled,        // another record became current
     FieldChanged,    // a field of the current record got a new value
     StateChanged,    // the state changed
@@ -53,7 +54,7 @@ using Record = std::vector<QVariant>;
 using TDataSetNotifyEvent = std::function<void(TDataSet*)>;
 
 class TDataSet : public QObject {
-public:
+  public:
     explicit TDataSet(QObject* owner = nullptr, const QString& name = QString());
     ~TDataSet() override;
 
@@ -95,7 +96,9 @@ public:
     int RecNo() const;
     void SetRecNo(int recNo);
 
-    // Editing.
+    // Editing. A data set that cannot be modified (the result of a query)
+    // refuses Edit, Insert, Append, Delete and field writes with the
+    // read-only error (readOnlyMessage).
     virtual bool CanModify() const { return true; }
     // Starts a new record before the current one (Insert) or after the last
     // one (Append), after leaving the current record.
@@ -120,8 +123,11 @@ public:
     // Asks the controls to write their pending text into the fields.
     void UpdateRecord();
     // Reads the rows again from the source, keeping the current record where
-    // it still exists.
+    // it still exists. A pending record is posted or dropped first.
     void Refresh();
+    // Reads the rows again without touching a pending record (after the
+    // connection rolled back a transaction).
+    void Resync();
 
     // Events.
     TDataSetNotifyEvent BeforePost;
@@ -150,7 +156,7 @@ public:
     // The (key, result) pairs of every row in the data set's order, for the
     // drop-down list of a lookup control. The cursor stays.
     virtual std::vector<std::pair<QVariant, QVariant>> lookupList(const QString& keyField,
-                                                                 const QString& resultField);
+                                                                  const QString& resultField);
 
     // Data sources that follow this data set (TDataSource registers itself).
     void attachDataSource(TDataSource* source);
@@ -173,7 +179,7 @@ public:
     // rows whenever the rows of this one change.
     void addLookupDependent(TDataSet* dependent);
 
-protected:
+  protected:
     // Hooks for subclasses. Positions count from 0 in the view.
     // Opens the source, makes fields when there are no persistent ones and
     // builds the view. Raises on failure.
@@ -215,7 +221,7 @@ protected:
     void clearDynamicFields();
     bool hasDynamicFields() const { return dynamicFields_; }
 
-private:
+  private:
     friend class TField;
     void addField(TField* field);
     void setState(TDataSetState state);

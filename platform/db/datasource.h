@@ -17,7 +17,7 @@ class TDataSource;
 
 // Follows a data source. Controls subclass it and react in dataEvent.
 class DataLink {
-public:
+  public:
     DataLink() = default;
     virtual ~DataLink();
     DataLink(const DataLink&) = delete;
@@ -30,18 +30,18 @@ public:
     // True when the source has an open data set.
     bool active() const;
 
-protected:
+  protected:
     friend class TDataSource;
     virtual void dataEvent(DataEvent, TField*) {}
     // The followed data set is about to leave its record, post or cancel.
     virtual void masterSettling() {}
 
-private:
+  private:
     TDataSource* source_ = nullptr;
 };
 
 class TDataSource : public QObject {
-public:
+  public:
     explicit TDataSource(QObject* owner = nullptr, const QString& name = QString(),
                          TDataSet* dataSet = nullptr);
     ~TDataSource() override;
@@ -63,7 +63,7 @@ public:
     void dataEvent(DataEvent event, TField* field);
     void masterSettling();
 
-private:
+  private:
     void reportState();
 
     QPointer<TDataSet> dataSet_;

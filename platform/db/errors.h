@@ -10,30 +10,30 @@ namespace db {
 
 // Root of every error the platform raises.
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 
 // A failure of a table, a query or a table file.
 class EDatabaseError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A post refused because another row holds the same key.
 class EKeyViolation : public EDatabaseError {
-public:
+  public:
     using EDatabaseError::EDatabaseError;
 };
 
 // A text that cannot be read as a number, date or flag.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

@@ -10,7 +10,8 @@ namespace db {
 
 TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size)
     : dataSet_(dataSet), fieldName_(fieldName), dataType_(type), size_(size) {
-    if (dataSet_) dataSet_->addField(this);
+    if (dataSet_)
+        dataSet_->addField(this);
 }
 
 TField::~TField() = default;
@@ -28,7 +29,8 @@ int TField::DisplayWidth() const {
 
 QVariant TField::Value() const {
     const Record& r = dataSet_->activeRecord();
-    if (index_ < 0 || index_ >= int(r.size())) return QVariant();
+    if (index_ < 0 || index_ >= int(r.size()))
+        return QVariant();
     return r[index_];
 }
 
@@ -41,16 +43,19 @@ void TField::SetValue(const QVariant& value) {
     dataSet_->checkCanWrite(this);
     QVariant converted = convert(value);
     Record& r = dataSet_->activeRecord();
-    if (index_ >= int(r.size())) r.resize(index_ + 1);
+    if (index_ >= int(r.size()))
+        r.resize(index_ + 1);
     r[index_] = converted;
     dataSet_->fieldWritten(this);
 }
 
 QVariant TField::convert(const QVariant& value) const {
-    if (!value.isValid() || value.isNull()) return QVariant();
+    if (!value.isValid() || value.isNull())
+        return QVariant();
     const bool isText = value.typeId() == QMetaType::QString;
     const QString text = isText ? value.toString() : QString();
-    if (isText && text.isEmpty()) return QVariant();
+    if (isText && text.isEmpty())
+        return QVariant();
     switch (dataType_) {
         case ftString: {
             QString s;
@@ -62,28 +67,39 @@ QVariant TField::convert(const QVariant& value) const {
                 s = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
             else
                 s = value.toString();
-            if (s.isEmpty()) return QVariant();
-            if (size_ > 0 && s.size() > size_) s.truncate(size_);
+            if (s.isEmpty())
+                return QVariant();
+            if (size_ > 0 && s.size() > size_)
+                s.truncate(size_);
             return s;
         }
         case ftFloat:
-            if (isText) return StrToFloat(text);
-            if (value.typeId() == QMetaType::Bool) return value.toBool() ? 1.0 : 0.0;
+            if (isText)
+                return StrToFloat(text);
+            if (value.typeId() == QMetaType::Bool)
+                return value.toBool() ? 1.0 : 0.0;
             return value.toDouble();
         case ftInteger:
-            if (isText) return qint64(StrToInt(text));
-            if (value.typeId() == QMetaType::Double) return qint64(std::llround(value.toDouble()));
+            if (isText)
+                return qint64(StrToInt(text));
+            if (value.typeId() == QMetaType::Double)
+                return qint64(std::llround(value.toDouble()));
             return value.toLongLong();
         case ftDate:
-            if (isText) return StrToDate(text);
-            if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
-            if (value.typeId() == QMetaType::QDate) return value.toDate();
+            if (isText)
+                return StrToDate(text);
+            if (value.typeId() == QMetaType::QDateTime)
+                return value.toDateTime().date();
+            if (value.typeId() == QMetaType::QDate)
+                return value.toDate();
             throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
         case ftBoolean:
             if (isText) {
                 QString t = text.trimmed();
-                if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-                if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+                if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                    return true;
+                if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                    return false;
                 throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
             }
             return value.toBool();
@@ -94,7 +110,8 @@ QVariant TField::convert(const QVariant& value) const {
 }
 
 QString TField::displayTextOf(const QVariant& value) const {
-    if (!value.isValid() || value.isNull()) return QString();
+    if (!value.isValid() || value.isNull())
+        return QString();
     switch (dataType_) {
         case ftString:
             return value.toString();
@@ -112,27 +129,41 @@ QString TField::displayTextOf(const QVariant& value) const {
     return value.toString();
 }
 
-QString TField::DisplayText() const { return displayTextOf(Value()); }
+QString TField::DisplayText() const {
+    return displayTextOf(Value());
+}
 
-QString TField::AsString() const { return DisplayText(); }
+QString TField::AsString() const {
+    return DisplayText();
+}
 
-void TField::SetAsString(const QString& text) { SetValue(text); }
+void TField::SetAsString(const QString& text) {
+    SetValue(text);
+}
 
 double TField::AsFloat() const {
     QVariant v = Value();
-    if (!v.isValid() || v.isNull()) return 0.0;
-    if (v.typeId() == QMetaType::QString) return StrToFloat(v.toString());
-    if (v.typeId() == QMetaType::QDate) return double(v.toDate().toJulianDay());
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString)
+        return StrToFloat(v.toString());
+    if (v.typeId() == QMetaType::QDate)
+        return double(v.toDate().toJulianDay());
     return v.toDouble();
 }
 
-void TField::SetAsFloat(double value) { SetValue(value); }
+void TField::SetAsFloat(double value) {
+    SetValue(value);
+}
 
 int TField::AsInteger() const {
     QVariant v = Value();
-    if (!v.isValid() || v.isNull()) return 0;
-    if (v.typeId() == QMetaType::QString) return StrToInt(v.toString());
-    if (v.typeId() == QMetaType::Double) return int(std::llround(v.toDouble()));
+    if (!v.isValid() || v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString)
+        return StrToInt(v.toString());
+    if (v.typeId() == QMetaType::Double)
+        return int(std::llround(v.toDouble()));
     return v.toInt();
 }
 
@@ -145,18 +176,25 @@ void TField::SetAsInteger(int value) {
 
 bool TField::AsBoolean() const {
     QVariant v = Value();
-    if (!v.isValid() || v.isNull()) return false;
-    if (v.typeId() == QMetaType::QString) return convert(v).toBool();
+    if (!v.isValid() || v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return convert(v).toBool();
     return v.toBool();
 }
 
-void TField::SetAsBoolean(bool value) { SetValue(value); }
+void TField::SetAsBoolean(bool value) {
+    SetValue(value);
+}
 
 QDateTime TField::AsDateTime() const {
     QVariant v = Value();
-    if (!v.isValid() || v.isNull()) return QDateTime();
-    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.typeId() == QMetaType::QString) return QDateTime(StrToDate(v.toString()), QTime(0, 0));
+    if (!v.isValid() || v.isNull())
+        return QDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QString)
+        return QDateTime(StrToDate(v.toString()), QTime(0, 0));
     return v.toDateTime();
 }
 

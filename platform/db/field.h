@@ -19,7 +19,7 @@ enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftDate, ftBoolean };
 enum TFieldKind { fkData, fkLookup, fkCalculated };
 
 class TField {
-public:
+  public:
     virtual ~TField();
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
@@ -85,10 +85,10 @@ public:
     // Fails with EConvertError naming the text.
     QVariant convert(const QVariant& value) const;
 
-protected:
+  protected:
     TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size);
 
-private:
+  private:
     friend class TDataSet;
     TDataSet* dataSet_;
     QString fieldName_;
@@ -99,32 +99,32 @@ private:
 };
 
 class TStringField : public TField {
-public:
+  public:
     // A text field of the given width (20 when none is given).
     TStringField(TDataSet* dataSet, const QString& fieldName, int size = 20)
         : TField(dataSet, fieldName, ftString, size) {}
 };
 
 class TFloatField : public TField {
-public:
+  public:
     TFloatField(TDataSet* dataSet, const QString& fieldName)
         : TField(dataSet, fieldName, ftFloat, 0) {}
 };
 
 class TIntegerField : public TField {
-public:
+  public:
     TIntegerField(TDataSet* dataSet, const QString& fieldName)
         : TField(dataSet, fieldName, ftInteger, 0) {}
 };
 
 class TDateField : public TField {
-public:
+  public:
     TDateField(TDataSet* dataSet, const QString& fieldName)
         : TField(dataSet, fieldName, ftDate, 0) {}
 };
 
 class TBooleanField : public TField {
-public:
+  public:
     TBooleanField(TDataSet* dataSet, const QString& fieldName)
         : TField(dataSet, fieldName, ftBoolean, 0) {}
 };

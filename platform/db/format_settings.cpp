@@ -21,13 +21,16 @@ QString numericPattern(const QString& pattern, QChar* separator) {
     for (int i = 0; i < pattern.size();) {
         QChar c = pattern[i];
         int run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
         if (c == QLatin1Char('d')) {
-            if (run > 2) return QString();
+            if (run > 2)
+                return QString();
             day = true;
             out += QString(run, c);
         } else if (c == QLatin1Char('M')) {
-            if (run > 2) return QString();
+            if (run > 2)
+                return QString();
             month = true;
             out += QString(run, c);
         } else if (c == QLatin1Char('y')) {
@@ -41,7 +44,8 @@ QString numericPattern(const QString& pattern, QChar* separator) {
         }
         i += run;
     }
-    if (!(day && month && year)) return QString();
+    if (!(day && month && year))
+        return QString();
     return out;
 }
 
@@ -74,8 +78,10 @@ FormatSettings FormatSettings::fromSystemLocale() {
         s.ShortDateFormat = pattern;
         s.DateSeparator = separator;
     }
-    if (!locale.decimalPoint().isEmpty()) s.DecimalSeparator = locale.decimalPoint().at(0);
-    if (!locale.groupSeparator().isEmpty()) s.ThousandSeparator = locale.groupSeparator().at(0);
+    if (!locale.decimalPoint().isEmpty())
+        s.DecimalSeparator = locale.decimalPoint().at(0);
+    if (!locale.groupSeparator().isEmpty())
+        s.ThousandSeparator = locale.groupSeparator().at(0);
     if (locale.language() != QLocale::C) {
         s.LongDayNames.clear();
         s.ShortDayNames.clear();
@@ -95,10 +101,13 @@ FormatSettings FormatSettings::fromSystemLocale() {
 
 FormatSettings& formatSettings() {
     auto& s = current();
-    if (!s) s = FormatSettings::fromSystemLocale();
+    if (!s)
+        s = FormatSettings::fromSystemLocale();
     return *s;
 }
 
-void setFormatSettings(const FormatSettings& settings) { current() = settings; }
+void setFormatSettings(const FormatSettings& settings) {
+    current() = settings;
+}
 
 }  // namespace db

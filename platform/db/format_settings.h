@@ -16,10 +16,10 @@ struct FormatSettings {
     QChar DateSeparator;
     QChar DecimalSeparator;
     QChar ThousandSeparator;
-    QStringList LongDayNames;    // Monday first, seven entries
-    QStringList ShortDayNames;   // Monday first, seven entries
-    QStringList LongMonthNames;  // January first, twelve entries
-    QStringList ShortMonthNames; // January first, twelve entries
+    QStringList LongDayNames;     // Monday first, seven entries
+    QStringList ShortDayNames;    // Monday first, seven entries
+    QStringList LongMonthNames;   // January first, twelve entries
+    QStringList ShortMonthNames;  // January first, twelve entries
 
     // Settings read from the system locale. A locale whose short date format is
     // not all digits (the C locale) gets "dd/MM/yyyy".

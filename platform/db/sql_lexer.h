@@ -25,9 +25,9 @@ enum class TokenKind {
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    QString text;   // the token as written
-    QString value;  // String: the text inside the quotes; Identifier: the name
-    int offset = 0; // place in the source text
+    QString text;    // the token as written
+    QString value;   // String: the text inside the quotes; Identifier: the name
+    int offset = 0;  // place in the source text
     int length = 0;
 
     // True for an identifier equal to the word, ignoring case.

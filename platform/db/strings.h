@@ -8,7 +8,7 @@
 namespace db {
 
 class TStringList {
-public:
+  public:
     TStringList() = default;
     TStringList(std::initializer_list<QString> lines) : lines_(lines) {}
 
@@ -19,17 +19,19 @@ public:
     // The lines joined, each followed by a line break.
     QString Text() const {
         QString text;
-        for (const QString& line : lines_) text += line + QLatin1Char('\n');
+        for (const QString& line : lines_)
+            text += line + QLatin1Char('\n');
         return text;
     }
     // Replaces the lines with the lines of the text.
     void SetText(const QString& text) {
         lines_ = text.split(QLatin1Char('\n'));
-        if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+        if (!lines_.isEmpty() && lines_.last().isEmpty())
+            lines_.removeLast();
     }
     const QStringList& lines() const { return lines_; }
 
-private:
+  private:
     QStringList lines_;
 };
 

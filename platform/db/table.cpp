@@ -18,7 +18,8 @@ QStringList splitNames(const QString& names) {
 }
 
 bool typesFit(TFieldType field, TFieldType column) {
-    if (field == column) return true;
+    if (field == column)
+        return true;
     return (field == ftFloat || field == ftInteger) && (column == ftFloat || column == ftInteger);
 }
 
@@ -26,12 +27,12 @@ bool typesFit(TFieldType field, TFieldType column) {
 
 // Follows the master data source of a detail table.
 class TTable::MasterLink : public DataLink {
-public:
+  public:
     explicit MasterLink(TTable* table) : table_(table) {}
     QVariantList values;  // the range the view holds now
     bool ranged = false;
 
-protected:
+  protected:
     void dataEvent(DataEvent event, TField* field) override {
         switch (event) {
             case DataEvent::ActiveChanged:
@@ -40,8 +41,8 @@ protected:
                 table_->masterChanged();
                 break;
             case DataEvent::FieldChanged:
-                if (field && splitNames(table_->masterFields_).contains(field->FieldName(),
-                                                                        Qt::CaseInsensitive))
+                if (field && splitNames(table_->masterFields_)
+                                 .contains(field->FieldName(), Qt::CaseInsensitive))
                     table_->masterChanged();
                 break;
             default:
@@ -58,7 +59,7 @@ protected:
         }
     }
 
-private:
+  private:
     TTable* table_;
 };
 
@@ -73,13 +74,15 @@ TTable::~TTable() {
     masterLink_.reset();
 }
 
-Database* TTable::database() const { return cursor_ ? &cursor_->database() : nullptr; }
+Database* TTable::database() const {
+    return cursor_ ? &cursor_->database() : nullptr;
+}
 
 namespace {
 void requireClosed(const TTable* t, const char* what) {
     if (t->Active())
-        throw EDatabaseError(t->Name() + QStringLiteral(": Cannot change ") +
-                             QLatin1String(what) + QStringLiteral(" of an open table"));
+        throw EDatabaseError(t->Name() + QStringLiteral(": Cannot change ") + QLatin1String(what) +
+                             QStringLiteral(" of an open table"));
 }
 }  // namespace
 
@@ -93,9 +96,13 @@ void TTable::SetTableName(const QString& fileName) {
     tableName_ = fileName;
 }
 
-TDataSource* TTable::MasterSource() const { return masterLink_->dataSource(); }
+TDataSource* TTable::MasterSource() const {
+    return masterLink_->dataSource();
+}
 
-void TTable::SetMasterSource(TDataSource* source) { masterLink_->setDataSource(source); }
+void TTable::SetMasterSource(TDataSource* source) {
+    masterLink_->setDataSource(source);
+}
 
 void TTable::SetMasterFields(const QString& names) {
     masterFields_ = names;
@@ -155,7 +162,8 @@ void TTable::internalOpen() {
     }
     // Lookup fields need their tables open.
     for (TField* f : Fields()) {
-        if (f->FieldKind() != fkLookup || !f->LookupDataSet) continue;
+        if (f->FieldKind() != fkLookup || !f->LookupDataSet)
+            continue;
         f->LookupDataSet->Open();
         f->LookupDataSet->addLookupDependent(this);
     }
@@ -174,7 +182,8 @@ void TTable::internalOpen() {
 }
 
 void TTable::internalClose() {
-    if (!cursor_) return;
+    if (!cursor_)
+        return;
     cursor_->database().unregisterDataSet(this);
     cursor_.reset();
     masterLink_->ranged = false;
@@ -212,18 +221,22 @@ void TTable::applyOrder() {
 }
 
 QStringList TTable::rangeFields() const {
-    if (!masterLink_->dataSource()) return {};
+    if (!masterLink_->dataSource())
+        return {};
     QStringList fields = splitNames(indexFieldNames_);
-    if (fields.isEmpty()) fields = cursor_ ? cursor_->orderColumns() : QStringList();
+    if (fields.isEmpty())
+        fields = cursor_ ? cursor_->orderColumns() : QStringList();
     QStringList master = splitNames(masterFields_);
-    while (fields.size() > master.size()) fields.removeLast();
+    while (fields.size() > master.size())
+        fields.removeLast();
     return fields;
 }
 
 QVariantList TTable::masterValues() const {
     QVariantList values;
     TDataSet* master = masterLink_->dataSet();
-    if (!master || !master->Active()) return values;
+    if (!master || !master->Active())
+        return values;
     const QStringList names = splitNames(masterFields_);
     const QStringList fields = rangeFields();
     for (int i = 0; i < fields.size(); ++i) {
@@ -255,7 +268,8 @@ void TTable::applyCondition() {
             column.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             QVariant v = masterLink_->values[i];
             TField* f = FindField(fields[i]);
-            if (f) v = f->convert(v);
+            if (f)
+                v = f->convert(v);
             if (!v.isValid() || v.isNull()) {
                 if (schema.columns[c].type == ftString) {
                     parts << QStringLiteral("\"%1\" = ''").arg(column);
@@ -278,9 +292,10 @@ void TTable::applyCondition() {
 }
 
 void TTable::masterChanged(bool force) {
-    if (!Active() || !cursor_) return;
-    const bool wantRange = masterLink_->dataSet() && masterLink_->dataSet()->Active() &&
-                           !rangeFields().isEmpty();
+    if (!Active() || !cursor_)
+        return;
+    const bool wantRange =
+        masterLink_->dataSet() && masterLink_->dataSet()->Active() && !rangeFields().isEmpty();
     if (!force && wantRange == masterLink_->ranged &&
         (!wantRange || masterValues() == masterLink_->values))
         return;
@@ -333,15 +348,18 @@ void TTable::SetIndexFieldNames(const QString& names) {
 void TTable::compileFilterText(const QString& text, QString* condition, QVariantList* values) {
     condition->clear();
     values->clear();
-    if (text.trimmed().isEmpty()) return;
-    CompiledFilter compiled = compileFilter(text, [this](const QString& name)
-                                                      -> std::optional<FilterField> {
-        TField* f = FindField(name);
-        if (!f || f->FieldKind() != fkData) return std::nullopt;
-        int c = cursor_->schema().columnIndex(f->FieldName());
-        if (c < 0) return std::nullopt;
-        return FilterField{cursor_->schema().columns[c].name, f->DataType()};
-    });
+    if (text.trimmed().isEmpty())
+        return;
+    CompiledFilter compiled =
+        compileFilter(text, [this](const QString& name) -> std::optional<FilterField> {
+            TField* f = FindField(name);
+            if (!f || f->FieldKind() != fkData)
+                return std::nullopt;
+            int c = cursor_->schema().columnIndex(f->FieldName());
+            if (c < 0)
+                return std::nullopt;
+            return FilterField{cursor_->schema().columns[c].name, f->DataType()};
+        });
     *condition = compiled.condition;
     *values = compiled.values;
 }
@@ -375,7 +393,8 @@ void TTable::SetFiltered(bool on) {
     }
     QString condition;
     QVariantList values;
-    if (on) compileFilterText(filter_, &condition, &values);
+    if (on)
+        compileFilterText(filter_, &condition, &values);
     CheckBrowseMode();
     filtered_ = on;
     filterCondition_ = condition;
@@ -403,7 +422,8 @@ bool TTable::FindKey(const QVariantList& values) {
     CheckBrowseMode();
     settleDetails();
     int pos = cursor_->seek(keyValues(values), false);
-    if (pos < 0) return false;
+    if (pos < 0)
+        return false;
     moveToPosition(pos);
     return true;
 }
@@ -431,38 +451,55 @@ void TTable::FindNearest(const QVariantList& values) {
 
 QVariant TTable::lookupValue(const QString& keyField, const QVariant& key,
                              const QString& resultField) {
-    if (!Active() || !cursor_) return QVariant();
+    if (!Active() || !cursor_)
+        return QVariant();
     int k = cursor_->schema().columnIndex(keyField);
     int r = cursor_->schema().columnIndex(resultField);
-    if (k < 0 || r < 0) return TDataSet::lookupValue(keyField, key, resultField);
+    if (k < 0 || r < 0)
+        return TDataSet::lookupValue(keyField, key, resultField);
     QVariant value = key;
-    if (TField* f = FindField(keyField)) value = f->convert(key);
-    if (!value.isValid() || value.isNull()) return QVariant();
+    if (TField* f = FindField(keyField))
+        value = f->convert(key);
+    if (!value.isValid() || value.isNull())
+        return QVariant();
     QVariant result = cursor_->lookup(k, value, r);
-    if (TField* f = FindField(resultField)) return f->convert(result);
+    if (TField* f = FindField(resultField))
+        return f->convert(result);
     return result;
 }
 
 std::vector<std::pair<QVariant, QVariant>> TTable::lookupList(const QString& keyField,
-                                                             const QString& resultField) {
-    if (!Active() || !cursor_) return {};
+                                                              const QString& resultField) {
+    if (!Active() || !cursor_)
+        return {};
     int k = cursor_->schema().columnIndex(keyField);
     int r = cursor_->schema().columnIndex(resultField);
-    if (k < 0 || r < 0) return TDataSet::lookupList(keyField, resultField);
+    if (k < 0 || r < 0)
+        return TDataSet::lookupList(keyField, resultField);
     return cursor_->list(k, r);
 }
 
 // ---------------------------------------------------------------- hooks
 
-int TTable::internalRowCount() { return cursor_ ? cursor_->count() : 0; }
+int TTable::internalRowCount() {
+    return cursor_ ? cursor_->count() : 0;
+}
 
-void TTable::internalFetch(int pos, Record& record) { cursor_->fetch(pos, record); }
+void TTable::internalFetch(int pos, Record& record) {
+    cursor_->fetch(pos, record);
+}
 
-qint64 TTable::internalBookmark(int pos) { return cursor_->rowid(pos); }
+qint64 TTable::internalBookmark(int pos) {
+    return cursor_->rowid(pos);
+}
 
-int TTable::internalFindBookmark(qint64 bookmark) { return cursor_->find(bookmark); }
+int TTable::internalFindBookmark(qint64 bookmark) {
+    return cursor_->find(bookmark);
+}
 
-void TTable::internalRebuild() { cursor_->rebuild(); }
+void TTable::internalRebuild() {
+    cursor_->rebuild();
+}
 
 qint64 TTable::internalPost(const Record& record, bool inserting, qint64 bookmark) {
     qint64 rowid = bookmark;
@@ -494,13 +531,15 @@ void TTable::internalDelete(qint64 bookmark) {
 
 void TTable::internalInitRecord(Record& record) {
     TDataSet* master = masterLink_->dataSet();
-    if (!master || !master->Active()) return;
+    if (!master || !master->Active())
+        return;
     const QStringList names = splitNames(masterFields_);
     const QStringList fields = rangeFields();
     for (int i = 0; i < fields.size(); ++i) {
         TField* d = FindField(fields[i]);
         TField* m = master->FindField(names[i]);
-        if (d && m) record[d->Index()] = d->convert(m->Value());
+        if (d && m)
+            record[d->Index()] = d->convert(m->Value());
     }
 }
 

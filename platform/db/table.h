@@ -17,7 +17,7 @@ class TDataSource;
 class TableCursor;
 
 class TTable : public TDataSet {
-public:
+  public:
     explicit TTable(QObject* owner = nullptr, const QString& name = QString());
     ~TTable() override;
 
@@ -64,12 +64,12 @@ public:
     QVariant lookupValue(const QString& keyField, const QVariant& key,
                          const QString& resultField) override;
     std::vector<std::pair<QVariant, QVariant>> lookupList(const QString& keyField,
-                                                         const QString& resultField) override;
+                                                          const QString& resultField) override;
 
     // The connection of the database directory (open tables only).
     Database* database() const;
 
-protected:
+  protected:
     void internalOpen() override;
     void internalClose() override;
     int internalRowCount() override;
@@ -81,7 +81,7 @@ protected:
     void internalDelete(qint64 bookmark) override;
     void internalInitRecord(Record& record) override;
 
-private:
+  private:
     class MasterLink;
     friend class MasterLink;
     void masterChanged(bool force = false);

@@ -33,14 +33,17 @@ TableCursor::TableCursor(std::shared_ptr<Database> database,
       fieldTypes_(std::move(fieldTypes)) {
     QStringList cols;
     for (size_t i = 0; i < fieldColumns_.size(); ++i) {
-        if (fieldColumns_[i] < 0) continue;
+        if (fieldColumns_[i] < 0)
+            continue;
         selectFields_.push_back(int(i));
         cols << quoteIdent(schema_->columns[fieldColumns_[i]].name);
     }
     selectList_ = cols.isEmpty() ? QStringLiteral("rowid") : cols.join(QStringLiteral(", "));
 }
 
-TableCursor::~TableCursor() { releaseStream(); }
+TableCursor::~TableCursor() {
+    releaseStream();
+}
 
 void TableCursor::setOrder(const QStringList& columns, const std::vector<bool>& noCase) {
     orderColumns_ = columns;
@@ -65,9 +68,12 @@ QString TableCursor::orderClause(bool sortOnly) const {
 
 QString TableCursor::whereClause(const QString& extra) const {
     QStringList parts;
-    if (!condition_.isEmpty()) parts << QLatin1Char('(') + condition_ + QLatin1Char(')');
-    if (!extra.isEmpty()) parts << extra;
-    if (parts.isEmpty()) return QString();
+    if (!condition_.isEmpty())
+        parts << QLatin1Char('(') + condition_ + QLatin1Char(')');
+    if (!extra.isEmpty())
+        parts << extra;
+    if (parts.isEmpty())
+        return QString();
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
@@ -114,11 +120,12 @@ void TableCursor::rebuild() {
     byRowid_.clear();
     lookupCache_.clear();
     rowids_.clear();
-    Statement stmt(db_->handle(), QStringLiteral("SELECT rowid FROM ") +
-                                      schema_->qualifiedName() + whereClause(QString()) +
-                                      orderClause(filtered_));
-    for (int i = 0; i < conditionValues_.size(); ++i) stmt.bind(i + 1, conditionValues_[i]);
-    while (stmt.step()) rowids_.push_back(stmt.columnInt64(0));
+    Statement stmt(db_->handle(), QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+                                      whereClause(QString()) + orderClause(filtered_));
+    for (int i = 0; i < conditionValues_.size(); ++i)
+        stmt.bind(i + 1, conditionValues_[i]);
+    while (stmt.step())
+        rowids_.push_back(stmt.columnInt64(0));
 }
 
 int TableCursor::find(qint64 rowid) {
@@ -128,16 +135,19 @@ int TableCursor::find(qint64 rowid) {
     }
     if (byRowid_.empty()) {
         byRowid_.reserve(rowids_.size());
-        for (size_t i = 0; i < rowids_.size(); ++i) byRowid_.emplace_back(rowids_[i], int(i));
+        for (size_t i = 0; i < rowids_.size(); ++i)
+            byRowid_.emplace_back(rowids_[i], int(i));
         std::sort(byRowid_.begin(), byRowid_.end());
     }
     auto it = std::lower_bound(byRowid_.begin(), byRowid_.end(), std::make_pair(rowid, -1));
-    if (it == byRowid_.end() || it->first != rowid) return -1;
+    if (it == byRowid_.end() || it->first != rowid)
+        return -1;
     return it->second;
 }
 
 void TableCursor::fetch(int pos, Record& record) {
-    if (pos < 0 || pos >= count()) return;
+    if (pos < 0 || pos >= count())
+        return;
     // A walk from the start reads through one statement; the statement holds
     // a read lock on the file, so it starts only once a walk is under way and
     // ends at the last row (or when control returns to the event loop).
@@ -145,9 +155,9 @@ void TableCursor::fetch(int pos, Record& record) {
     lastFetched_ = pos;
     if (!stream_ && walking && pos <= kStreamSkipLimit) {
         stream_ = std::make_unique<Statement>(
-            db_->handle(), QStringLiteral("SELECT rowid, ") + selectList_ + QStringLiteral(" FROM ") +
-                               schema_->qualifiedName() + whereClause(QString()) +
-                               orderClause(filtered_));
+            db_->handle(), QStringLiteral("SELECT rowid, ") + selectList_ +
+                               QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                               whereClause(QString()) + orderClause(filtered_));
         for (int i = 0; i < conditionValues_.size(); ++i)
             stream_->bind(i + 1, conditionValues_[i]);
         streamPos_ = 0;
@@ -163,21 +173,23 @@ void TableCursor::fetch(int pos, Record& record) {
             ++streamPos_;
             if (stream_->columnInt64(0) == rowids_[pos]) {
                 readRow(*stream_, 1, record);
-                if (pos == count() - 1) releaseStream();
+                if (pos == count() - 1)
+                    releaseStream();
                 return;
             }
         }
         releaseStream();
     }
-    Statement& point = db_->cached(QStringLiteral("SELECT ") + selectList_ +
-                                   QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                                   QStringLiteral(" WHERE rowid = ?"));
+    Statement& point =
+        db_->cached(QStringLiteral("SELECT ") + selectList_ + QStringLiteral(" FROM ") +
+                    schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?"));
     point.bind(1, rowids_[pos]);
     if (point.step()) {
         readRow(point, 0, record);
     } else {
         // Deleted by another program since the view was read.
-        for (int f : selectFields_) record[f] = QVariant();
+        for (int f : selectFields_)
+            record[f] = QVariant();
     }
     point.reset();
 }
@@ -193,7 +205,8 @@ qint64 TableCursor::insert(const Record& record) {
                                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
                                   QLatin1Char(')'));
     int i = 1;
-    for (int f : selectFields_) stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
+    for (int f : selectFields_)
+        stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
     stmt.step();
     stmt.reset();
     return sqlite3_last_insert_rowid(db_->handle());
@@ -203,11 +216,12 @@ void TableCursor::update(qint64 rowid, const Record& record) {
     QStringList sets;
     for (int f : selectFields_)
         sets << quoteIdent(schema_->columns[fieldColumns_[f]].name) + QStringLiteral(" = ?");
-    Statement& stmt = db_->cached(QStringLiteral("UPDATE ") + schema_->qualifiedName() +
-                                  QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" WHERE rowid = ?"));
+    Statement& stmt =
+        db_->cached(QStringLiteral("UPDATE ") + schema_->qualifiedName() + QStringLiteral(" SET ") +
+                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"));
     int i = 1;
-    for (int f : selectFields_) stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
+    for (int f : selectFields_)
+        stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
     stmt.bind(i, rowid);
     stmt.step();
     stmt.reset();
@@ -226,7 +240,8 @@ void TableCursor::remove(qint64 rowid) {
 
 int TableCursor::seek(const QVariantList& values, bool nearest) {
     int k = std::min(int(values.size()), int(orderColumns_.size()));
-    if (k == 0) return count() > 0 ? 0 : -1;
+    if (k == 0)
+        return count() > 0 ? 0 : -1;
     QStringList left, marks, equals;
     QVariantList binds;
     for (int i = 0; i < k; ++i) {
@@ -249,8 +264,10 @@ int TableCursor::seek(const QVariantList& values, bool nearest) {
     Statement& stmt = db_->cached(QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
                                   whereClause(extra) + orderClause() + QStringLiteral(" LIMIT 1"));
     int n = 1;
-    for (const QVariant& v : conditionValues_) stmt.bind(n++, v);
-    for (const QVariant& v : binds) stmt.bind(n++, v);
+    for (const QVariant& v : conditionValues_)
+        stmt.bind(n++, v);
+    for (const QVariant& v : binds)
+        stmt.bind(n++, v);
     qint64 rowid = stmt.step() ? stmt.columnInt64(0) : -1;
     stmt.reset();
     return rowid < 0 ? -1 : find(rowid);
@@ -264,15 +281,17 @@ QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColum
     QVariant bound = bindable(keyColumn, key);
     QString cacheKey = QString::number(keyColumn) + QLatin1Char('|') +
                        QString::number(resultColumn) + QLatin1Char('|') + bound.toString();
-    if (auto it = lookupCache_.constFind(cacheKey); it != lookupCache_.constEnd()) return *it;
-    Statement& stmt = db_->cached(
-        QStringLiteral("SELECT ") + quoteIdent(schema_->columns[resultColumn].name) +
-        QStringLiteral(" FROM ") + schema_->qualifiedName() + QStringLiteral(" WHERE ") +
-        quoteIdent(schema_->columns[keyColumn].name) +
-        QStringLiteral(" = ? ORDER BY rowid LIMIT 1"));
+    if (auto it = lookupCache_.constFind(cacheKey); it != lookupCache_.constEnd())
+        return *it;
+    Statement& stmt =
+        db_->cached(QStringLiteral("SELECT ") + quoteIdent(schema_->columns[resultColumn].name) +
+                    QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                    QStringLiteral(" WHERE ") + quoteIdent(schema_->columns[keyColumn].name) +
+                    QStringLiteral(" = ? ORDER BY rowid LIMIT 1"));
     stmt.bind(1, bound);
     QVariant value;
-    if (stmt.step()) value = stmt.column(0, schema_->columns[resultColumn].type);
+    if (stmt.step())
+        value = stmt.column(0, schema_->columns[resultColumn].type);
     stmt.reset();
     lookupCache_.insert(cacheKey, value);
     return value;
@@ -280,13 +299,13 @@ QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColum
 
 std::vector<std::pair<QVariant, QVariant>> TableCursor::list(int keyColumn, int resultColumn) {
     std::vector<std::pair<QVariant, QVariant>> out;
-    Statement stmt(db_->handle(), QStringLiteral("SELECT ") +
-                                      quoteIdent(schema_->columns[keyColumn].name) +
-                                      QStringLiteral(", ") +
-                                      quoteIdent(schema_->columns[resultColumn].name) +
-                                      QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                                      whereClause(QString()) + orderClause());
-    for (int i = 0; i < conditionValues_.size(); ++i) stmt.bind(i + 1, conditionValues_[i]);
+    Statement stmt(db_->handle(),
+                   QStringLiteral("SELECT ") + quoteIdent(schema_->columns[keyColumn].name) +
+                       QStringLiteral(", ") + quoteIdent(schema_->columns[resultColumn].name) +
+                       QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                       whereClause(QString()) + orderClause());
+    for (int i = 0; i < conditionValues_.size(); ++i)
+        stmt.bind(i + 1, conditionValues_[i]);
     while (stmt.step())
         out.emplace_back(stmt.column(0, schema_->columns[keyColumn].type),
                          stmt.column(1, schema_->columns[resultColumn].type));

@@ -16,7 +16,7 @@
 namespace db {
 
 class TableCursor {
-public:
+  public:
     // fieldColumns maps each field of the data set to a column of the file
     // (-1 for fields that are not stored).
     TableCursor(std::shared_ptr<Database> database, std::shared_ptr<const TableSchema> schema,
@@ -58,7 +58,7 @@ public:
     // Resets the open statement so that its read lock goes.
     void releaseStream();
 
-private:
+  private:
     // The ORDER BY clause; sortOnly keeps SQLite from walking an index for
     // the order.
     QString orderClause(bool sortOnly = false) const;

@@ -12,7 +12,7 @@ using namespace db;
 namespace {
 
 class SaleTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base.createItems();
         base.addItem("A0001", "Sabun", 10, 2500);
@@ -35,7 +35,8 @@ protected:
                   "INSERT INTO SubJual VALUES ('2026120001','A0001',2,2500),"
                   "('2026120001','A0002',1,3000),('2026120002','ZZZ',4,10)");
 
-        for (TTable* t : {&brg, &cust, &jual, &sub}) t->SetDatabaseName(base.dir());
+        for (TTable* t : {&brg, &cust, &jual, &sub})
+            t->SetDatabaseName(base.dir());
         brg.SetTableName("Barang.db");
         cust.SetTableName("Customer.db");
         jual.SetTableName("Jual.DB");
@@ -43,8 +44,8 @@ protected:
 
         new TStringField(&jual, "NoFaktur", 10);
         new TStringField(&jual, "KodeCust", 30);
-        makeLookupField<TStringField>(&jual, "namacust", "KodeCust", &cust, "KodeCust",
-                                      "NamaCust", 20);
+        makeLookupField<TStringField>(&jual, "namacust", "KodeCust", &cust, "KodeCust", "NamaCust",
+                                      20);
 
         new TStringField(&sub, "NoFaktur", 10);
         new TStringField(&sub, "KodeBrg", 5);

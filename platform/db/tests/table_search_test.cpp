@@ -10,7 +10,7 @@ using namespace db;
 namespace {
 
 class SearchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base.createItems();
         base.addItem("A0001", "sabun mandi", 10, 2500);
@@ -24,7 +24,8 @@ protected:
     QString code() { return t.FieldByName("KodeBrg")->AsString(); }
     QStringList codes() {
         QStringList out;
-        for (t.First(); !t.Eof(); t.Next()) out << code();
+        for (t.First(); !t.Eof(); t.Next())
+            out << code();
         return out;
     }
     dbtest::TempDatabase base;
@@ -51,8 +52,12 @@ TEST_F(SearchTest, NearestSearchOnCodeAndName) {
         const char* value;
         const char* expected;
     } cases[] = {
-        {"", "A0003", "A0010"},  {"", "", "A0001"},          {"", "Z", "B0001"},
-        {"NamaIdx", "sab", "B0001"}, {"NamaIdx", "SABUN M", "A0001"}, {"NamaIdx", "", "A0010"},
+        {"", "A0003", "A0010"},
+        {"", "", "A0001"},
+        {"", "Z", "B0001"},
+        {"NamaIdx", "sab", "B0001"},
+        {"NamaIdx", "SABUN M", "A0001"},
+        {"NamaIdx", "", "A0010"},
         {"NamaIdx", "c", "A0002"},
     };
     for (const Case& c : cases) {
@@ -79,9 +84,9 @@ TEST_F(SearchTest, ASearchPostsAPendingChangeFirst) {
     t.FieldByName("Stok")->SetAsFloat(42);
     t.FindNearest({"B"});
     EXPECT_EQ(t.State(), dsBrowse);
-    EXPECT_EQ(dbtest::queryInt(base.path("Barang.db"),
-                               "SELECT Stok FROM Barang WHERE KodeBrg='A0001'"),
-              42);
+    EXPECT_EQ(
+        dbtest::queryInt(base.path("Barang.db"), "SELECT Stok FROM Barang WHERE KodeBrg='A0001'"),
+        42);
 }
 
 TEST_F(SearchTest, FilterLimitsTheRowsAndSwitchingMakesTheFirstCurrent) {

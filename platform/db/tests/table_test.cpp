@@ -12,7 +12,7 @@ using namespace db;
 namespace {
 
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base.createItems();
         base.addItem("A0002", "Sabun", 10, 2500);
@@ -36,7 +36,8 @@ TEST_F(TableTest, OpensInPrimaryKeyOrderAndWalks) {
     EXPECT_TRUE(t->Bof());
     EXPECT_FALSE(t->Eof());
     QStringList codes;
-    for (t->First(); !t->Eof(); t->Next()) codes << t->FieldByName("kodebrg")->AsString();
+    for (t->First(); !t->Eof(); t->Next())
+        codes << t->FieldByName("kodebrg")->AsString();
     EXPECT_EQ(codes, QStringList({"A0001", "A0002", "B0001"}));
     EXPECT_EQ(t->RecNo(), 3);
     t->Prior();
@@ -210,9 +211,9 @@ TEST_F(TableTest, LeavingARecordPostsChangesAndDropsUntouchedRows) {
     t->Edit();
     t->FieldByName("Stok")->SetAsFloat(99);
     t->Next();  // posts
-    EXPECT_EQ(dbtest::queryInt(base.path("Barang.db"),
-                               "SELECT Stok FROM Barang WHERE KodeBrg='A0001'"),
-              99);
+    EXPECT_EQ(
+        dbtest::queryInt(base.path("Barang.db"), "SELECT Stok FROM Barang WHERE KodeBrg='A0001'"),
+        99);
     t->Insert();
     t->First();  // an untouched new row is dropped
     EXPECT_EQ(t->State(), dsBrowse);
@@ -261,8 +262,8 @@ TEST_F(TableTest, RefreshShowsWhatAnotherProgramStored) {
 TEST_F(TableTest, DynamicFieldsFollowTheFile) {
     base.create("Siswa.db", dbtest::textColumn("NPM", 10) + ", " + dbtest::textColumn("Nama", 30) +
                                 ", " + dbtest::dateColumn("Lahir") + ", " +
-                                dbtest::boolColumn("Aktif") + ", " +
-                                dbtest::floatColumn("Nilai") + ", PRIMARY KEY (\"NPM\")");
+                                dbtest::boolColumn("Aktif") + ", " + dbtest::floatColumn("Nilai") +
+                                ", PRIMARY KEY (\"NPM\")");
     base.exec("Siswa.db", "INSERT INTO Siswa VALUES ('01','Ani','2012-05-02',1,80.5)");
     TTable t(nullptr, "Table1");
     t.SetDatabaseName(base.dir());

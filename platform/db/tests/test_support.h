@@ -24,7 +24,8 @@ inline void execOnFile(const QString& path, const QString& sql) {
     std::string text = message ? message : "";
     sqlite3_free(message);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(text + " in: " + sql.toStdString());
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(text + " in: " + sql.toStdString());
 }
 
 // One integer result of a query on a table file.
@@ -34,48 +35,53 @@ inline qint64 queryInt(const QString& path, const QString& sql) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
     qint64 value = -1;
-    if (stmt && sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
+    if (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return value;
 }
 
 inline QString textColumn(const QString& name, int width) {
-    return QStringLiteral("\"%1\" VARCHAR(%2) NOT NULL DEFAULT '' CONSTRAINT \"%1\" CHECK "
-                          "(typeof(\"%1\")='text' AND length(\"%1\")<=%2)")
+    return QStringLiteral(
+               "\"%1\" VARCHAR(%2) NOT NULL DEFAULT '' CONSTRAINT \"%1\" CHECK "
+               "(typeof(\"%1\")='text' AND length(\"%1\")<=%2)")
         .arg(name)
         .arg(width);
 }
 
 inline QString floatColumn(const QString& name) {
-    return QStringLiteral("\"%1\" FLOAT CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR "
-                          "typeof(\"%1\")='real')")
+    return QStringLiteral(
+               "\"%1\" FLOAT CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR "
+               "typeof(\"%1\")='real')")
         .arg(name);
 }
 
 inline QString dateColumn(const QString& name) {
-    return QStringLiteral("\"%1\" DATE CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR "
-                          "(typeof(\"%1\")='text' AND date(\"%1\")=\"%1\"))")
+    return QStringLiteral(
+               "\"%1\" DATE CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR "
+               "(typeof(\"%1\")='text' AND date(\"%1\")=\"%1\"))")
         .arg(name);
 }
 
 inline QString boolColumn(const QString& name) {
-    return QStringLiteral("\"%1\" BOOLEAN CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR \"%1\" IN "
-                          "(0,1))")
+    return QStringLiteral(
+               "\"%1\" BOOLEAN CONSTRAINT \"%1\" CHECK (\"%1\" IS NULL OR \"%1\" IN "
+               "(0,1))")
         .arg(name);
 }
 
 // A temporary database directory with English format settings.
 class TempDatabase {
-public:
+  public:
     TempDatabase() { db::setFormatSettings(db::FormatSettings::english()); }
     QString dir() const { return dir_.path(); }
     QString path(const QString& file) const { return QDir(dir_.path()).filePath(file); }
     // Creates the file with one table named after its stem.
     void create(const QString& file, const QString& columnsSql, const QString& extraSql = {}) {
         QString stem = file.section(QLatin1Char('.'), 0, 0);
-        execOnFile(path(file), QStringLiteral("CREATE TABLE \"%1\" (%2);%3")
-                                   .arg(stem, columnsSql, extraSql));
+        execOnFile(path(file),
+                   QStringLiteral("CREATE TABLE \"%1\" (%2);%3").arg(stem, columnsSql, extraSql));
     }
     void exec(const QString& file, const QString& sql) { execOnFile(path(file), sql); }
     qint64 count(const QString& file) {
@@ -103,7 +109,7 @@ public:
                        .arg(price * 0.8));
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

@@ -18,16 +18,16 @@ using namespace db;
 namespace {
 
 class TwoTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base.createItems();
         base.addItem("A0001", "Sabun", 10, 2500);
-        base.create("Jual.DB",
-                    dbtest::textColumn("NoFaktur", 10) + ", PRIMARY KEY (\"NoFaktur\")");
+        base.create("Jual.DB", dbtest::textColumn("NoFaktur", 10) + ", PRIMARY KEY (\"NoFaktur\")");
         base.create("SubJual.db",
                     dbtest::textColumn("NoFaktur", 10) + ", " + dbtest::textColumn("KodeBrg", 5),
                     "CREATE INDEX \"NoFaktur\" ON \"SubJual\" (\"NoFaktur\");");
-        for (TTable* t : {&brg, &jual}) t->SetDatabaseName(base.dir());
+        for (TTable* t : {&brg, &jual})
+            t->SetDatabaseName(base.dir());
         brg.SetTableName("Barang.db");
         jual.SetTableName("Jual.DB");
         brg.Open();
@@ -52,6 +52,22 @@ TEST_F(TwoTables, RollbackUndoesEveryTableAndTheTablesShowTheFilesAgain) {
     EXPECT_EQ(brg.FieldByName("Stok")->AsFloat(), 10);
     EXPECT_EQ(base.count("Jual.DB"), 0);
     EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(TwoTables, RollbackKeepsARowThatIsStillBeingTyped) {
+    Database* db = jual.database();
+    db->StartTransaction();
+    brg.Edit();
+    brg.FieldByName("Stok")->SetAsFloat(7);
+    brg.Post();
+    jual.Insert();
+    jual.FieldByName("NoFaktur")->SetAsString("2026120009");
+    db->Rollback();
+    EXPECT_EQ(jual.State(), dsInsert);
+    EXPECT_EQ(jual.FieldByName("NoFaktur")->AsString(), "2026120009");
+    EXPECT_EQ(brg.FieldByName("Stok")->AsFloat(), 10);
+    jual.Post();
+    EXPECT_EQ(base.count("Jual.DB"), 1);
 }
 
 TEST_F(TwoTables, CommitStoresEveryTable) {
@@ -101,8 +117,9 @@ TEST_F(TwoTables, AnotherProgramsWriteLockMakesThePostFailAndTheRowStays) {
     sqlite3_close(other);
     jual.Post();
     EXPECT_EQ(base.count("Jual.DB"), 1);
-    EXPECT_EQ(dbtest::queryInt(base.path("Jual.DB"), "SELECT count(*) FROM pragma_integrity_check "
-                                                     "WHERE integrity_check='ok'"),
+    EXPECT_EQ(dbtest::queryInt(base.path("Jual.DB"),
+                               "SELECT count(*) FROM pragma_integrity_check "
+                               "WHERE integrity_check='ok'"),
               1);
     Database::setBusyTimeout(5000);
 }
@@ -112,8 +129,8 @@ TEST_F(TwoTables, AnotherProgramsWriteLockMakesThePostFailAndTheRowStays) {
 TEST(KilledProgramTest, HeadersAndLinesStayTogether) {
     dbtest::TempDatabase base;
     base.create("Jual.DB", dbtest::textColumn("NoFaktur", 10) + ", PRIMARY KEY (\"NoFaktur\")");
-    base.create("SubJual.db", dbtest::textColumn("NoFaktur", 10) + ", " +
-                                  dbtest::textColumn("KodeBrg", 5));
+    base.create("SubJual.db",
+                dbtest::textColumn("NoFaktur", 10) + ", " + dbtest::textColumn("KodeBrg", 5));
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -148,8 +165,9 @@ TEST(KilledProgramTest, HeadersAndLinesStayTogether) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
     for (const char* file : {"Jual.DB", "SubJual.db"}) {
-        EXPECT_EQ(dbtest::queryInt(base.path(file), "SELECT count(*) FROM pragma_integrity_check "
-                                                    "WHERE integrity_check='ok'"),
+        EXPECT_EQ(dbtest::queryInt(base.path(file),
+                                   "SELECT count(*) FROM pragma_integrity_check "
+                                   "WHERE integrity_check='ok'"),
                   1)
             << file;
     }
