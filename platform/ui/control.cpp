@@ -151,6 +151,10 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
     TForm* form = ParentForm();
     if (!form || form->enteredControl() != this || !self_->isVisible())
         return true;
+    // Focus moving into a part of the control (a grid's cell editor) does not
+    // leave it.
+    if (QWidget* now = QApplication::focusWidget(); now && self_->isAncestorOf(now))
+        return true;
     std::optional<QString> error = tryRun([this] { doExit(); });
     if (error) {
         // Take the focus back before the new control is told it has it.
