@@ -193,4 +193,21 @@ void TDataModule2::TablesubjualAfterPost(db::TDataSet*) {
     Tablejual->Post();
 }
 
+void inItemCodeOrder(db::TTable& items, const std::function<void()>& work) {
+    const QString order = items.IndexName();
+    if (!order.isEmpty())
+        items.SetIndexName(QString());
+    try {
+        work();
+    } catch (...) {
+        if (items.State() == db::dsEdit || items.State() == db::dsInsert)
+            items.Cancel();
+        if (!order.isEmpty())
+            items.SetIndexName(order);
+        throw;
+    }
+    if (!order.isEmpty())
+        items.SetIndexName(order);
+}
+
 }  // namespace kedaiva

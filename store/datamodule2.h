@@ -5,6 +5,8 @@
 // start-up creates after all windows. Creating it opens the item table.
 #pragma once
 
+#include <functional>
+
 #include "db/datasource.h"
 #include "db/field.h"
 #include "db/query.h"
@@ -135,5 +137,12 @@ class TDataModule2 : public ui::TDataModule {
 
 // The instance made by the start-up (nullptr before and after).
 extern TDataModule2* DataModule2;
+
+// Runs the work with the item table in item-code order, whatever index another
+// window left on it (the item windows may order it by name), and puts that
+// index back afterwards, keeping the record the work left current. When the
+// work fails, a change of an item that it left pending is dropped and the
+// error is passed on.
+void inItemCodeOrder(db::TTable& items, const std::function<void()>& work);
 
 }  // namespace kedaiva

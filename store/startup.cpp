@@ -8,12 +8,14 @@
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "unit5.h"
 
 namespace kedaiva {
 
 bool createForms(ui::TApplication& app) {
     Frmlogin = app.CreateForm<TFrmlogin>();
     Form1 = app.CreateForm<TForm1>();
+    Form5 = app.CreateForm<TForm5>();
     Form3 = app.CreateForm<TForm3>();
     Form2 = app.CreateForm<TForm2>();
     try {
@@ -23,6 +25,7 @@ bool createForms(ui::TApplication& app) {
         app.Terminate();
         return false;
     }
+    Form5->bindData();
     Form2->bindData();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "db/sysutils.h"
 #include "ui/glyphs.h"
 #include "unit2.h"
+#include "unit5.h"
 
 namespace kedaiva {
 
@@ -99,10 +100,15 @@ void TForm1::createMenu() {
     Pembalian2 = entry(ransaksi2, "Pembalian2", "Pembelian", QKeySequence("Ctrl+I"));
 
     Barang1->OnClick = [this] { Barang1Click(); };
+    Penjualan1->OnClick = [this] { Penjualan1Click(); };
 }
 
 void TForm1::Barang1Click() {
     Form2->ShowModal();
+}
+
+void TForm1::Penjualan1Click() {
+    Form5->Show();
 }
 
 void TForm1::Timer1Timer() {

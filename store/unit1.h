@@ -46,6 +46,8 @@ class TForm1 : public ui::TForm {
 
     // "Master" > "Barang": the item master list, modally.
     void Barang1Click();
+    // "Transaksi" > "Penjualan": the sale entry window, not modally.
+    void Penjualan1Click();
     // Writes the current date and time into status panel 1.
     void Timer1Timer();
 

@@ -31,6 +31,16 @@ TForm2::TForm2(QWidget* owner) : ui::TForm(owner, "Form2") {
     Panel1 = new ui::TPanel(this, "Panel1");
     Panel1->SetAlign(ui::alBottom);
     Panel1->SetHeight(40);
+    DBNavigator1 = new ui::TDBNavigator(Panel1, "DBNavigator1");
+    DBNavigator1->SetVisibleButtons({ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast});
+    DBNavigator1->SetFlat(true);
+    DBNavigator1->SetBounds(8, 6, 180, 28);
+
+    DBGrid1 = new ui::TDBGrid(this, "DBGrid1");
+    DBGrid1->SetAlign(ui::alClient);
+    DBGrid1->SetColor(ui::clAqua);
+    DBGrid1->Columns()->AddFields({"KodeBrg", "NamaBrg", "Stok", "Harga", "HargaRata"});
+    DBGrid1->Columns()->Items(1)->SetWidth(64);
     SpeedButton1 = toolButton(Panel1, "SpeedButton1", "Tambah",
                               ui::themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 200);
     SpeedButton2 =
@@ -53,7 +63,10 @@ TForm2::~TForm2() {
         Form2 = nullptr;
 }
 
-void TForm2::bindData() {}
+void TForm2::bindData() {
+    DBGrid1->SetDataSource(DataModule2->Databarang);
+    DBNavigator1->SetDataSource(DataModule2->Databarang);
+}
 
 void TForm2::FormActivate() {
     DataModule2->Tablebrg->Open();

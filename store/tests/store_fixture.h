@@ -11,16 +11,11 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
-#include <ostream>
 
 #include "dbtool/test_directory.h"
 #include "ui/application.h"
+#include "ui/testing/qt_printers.h"
 #include "ui/testing/scripted_dialogs.h"
-
-// Texts in failure messages of the tests.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace kedaivatest {
 
