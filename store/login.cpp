@@ -42,7 +42,7 @@ TFrmlogin::TFrmlogin(QWidget* owner) : ui::TForm(owner, "Frmlogin") {
     // closes the window by itself.
     BitBtn2 = new ui::TBitBtn(this, "BitBtn2");
     BitBtn2->SetCaption("OK");
-    BitBtn2->SetGlyph(ui::themeIcon("dialog-ok", QStyle::SP_DialogOkButton));
+    BitBtn2->SetGlyph(ui::stockIcon(QStyle::SP_DialogOkButton));
     BitBtn2->SetBounds(96, 100, 85, 28);
     BitBtn1 = new ui::TBitBtn(this, "BitBtn1");
     BitBtn1->SetKind(ui::bkClose);

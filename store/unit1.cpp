@@ -24,9 +24,8 @@ ui::TMenuItem* entry(QObject* owner, const QString& name, const QString& caption
     return item;
 }
 
-void picture(ui::TMenuItem* item, const QString& themeName, QStyle::StandardPixmap fallback,
-             int size) {
-    item->SetBitmap(ui::themeIcon(themeName, fallback), size);
+void picture(ui::TMenuItem* item, QStyle::StandardPixmap picture, int size) {
+    item->SetBitmap(ui::stockIcon(picture), size);
 }
 
 }  // namespace
@@ -61,28 +60,28 @@ void TForm1::createMenu() {
     Master1 = entry(MainMenu1, "Master1", "Master");
     Barang1 = entry(Master1, "Barang1", "Barang", QKeySequence("Ctrl+B"));
     Barang1->SetHint("Pengelolaan data barang");
-    picture(Barang1, "package-x-generic", QStyle::SP_DirIcon, kLargePicture);
+    picture(Barang1, QStyle::SP_DirIcon, kLargePicture);
     Pelanggan1 = entry(Master1, "Pelanggan1", "Pelanggan", QKeySequence("Ctrl+P"));
     Pelanggan1->SetHint("Pengelolaan data pelanggan");
-    picture(Pelanggan1, "system-users", QStyle::SP_DirHomeIcon, kSmallPicture);
+    picture(Pelanggan1, QStyle::SP_DirHomeIcon, kSmallPicture);
     Supplier1 = entry(Master1, "Supplier1", "Supplier", QKeySequence("Ctrl+S"));
     Supplier1->SetHint("Pengeloaan data supplier");
-    picture(Supplier1, "network-server", QStyle::SP_DriveNetIcon, kSmallPicture);
+    picture(Supplier1, QStyle::SP_DriveNetIcon, kSmallPicture);
 
     ransaksi1 = entry(MainMenu1, "ransaksi1", "Transaksi");
     Penjualan1 = entry(ransaksi1, "Penjualan1", "Penjualan", QKeySequence("Ctrl+J"));
-    picture(Penjualan1, "go-up", QStyle::SP_ArrowUp, kSmallPicture);
+    picture(Penjualan1, QStyle::SP_ArrowUp, kSmallPicture);
     Pembelian1 = entry(ransaksi1, "Pembelian1", "Pembelian", QKeySequence("Ctrl+E"));
-    picture(Pembelian1, "go-down", QStyle::SP_ArrowDown, kSmallPicture);
+    picture(Pembelian1, QStyle::SP_ArrowDown, kSmallPicture);
 
     Inquiry1 = entry(MainMenu1, "Inquiry1", "Inquiry");
     Master2 = entry(Inquiry1, "Master2", "Master");
     Barang2 = entry(Master2, "Barang2", "Barang", QKeySequence("Ctrl+X"));
-    picture(Barang2, "system-search", QStyle::SP_FileDialogContentsView, kLargePicture);
+    picture(Barang2, QStyle::SP_FileDialogContentsView, kLargePicture);
     Pelanggan2 = entry(Master2, "Pelanggan2", "Pelanggan", QKeySequence("Ctrl+Y"));
-    picture(Pelanggan2, "system-users", QStyle::SP_DirHomeIcon, kSmallPicture);
+    picture(Pelanggan2, QStyle::SP_DirHomeIcon, kSmallPicture);
     Supplier2 = entry(Master2, "Supplier2", "Supplier", QKeySequence("Ctrl+Z"));
-    picture(Supplier2, "network-server", QStyle::SP_DriveNetIcon, kSmallPicture);
+    picture(Supplier2, QStyle::SP_DriveNetIcon, kSmallPicture);
     arnsaksi1 = entry(Inquiry1, "arnsaksi1", "Transaksi");
     Penjualan2 = entry(arnsaksi1, "Penjualan2", "Penjualan", QKeySequence("Ctrl+V"));
     Pembalian1 = entry(arnsaksi1, "Pembalian1", "Pembelian", QKeySequence("Ctrl+W"));
@@ -90,11 +89,11 @@ void TForm1::createMenu() {
     Laporan1 = entry(MainMenu1, "Laporan1", "Laporan");
     Master3 = entry(Laporan1, "Master3", "Master");
     Barang3 = entry(Master3, "Barang3", "Barang", QKeySequence("Ctrl+S"));
-    picture(Barang3, "document-print", QStyle::SP_FileIcon, kSmallPicture);
+    picture(Barang3, QStyle::SP_FileIcon, kSmallPicture);
     Pelanggan3 = entry(Master3, "Pelanggan3", "Pelanggan", QKeySequence("Ctrl+Alt+T"));
-    picture(Pelanggan3, "document-print", QStyle::SP_FileIcon, kSmallPicture);
+    picture(Pelanggan3, QStyle::SP_FileIcon, kSmallPicture);
     Supplier3 = entry(Master3, "Supplier3", "Supplier", QKeySequence("Ctrl+U"));
-    picture(Supplier3, "document-print", QStyle::SP_FileIcon, kSmallPicture);
+    picture(Supplier3, QStyle::SP_FileIcon, kSmallPicture);
     ransaksi2 = entry(Laporan1, "ransaksi2", "Transaksi");
     Penjualan3 = entry(ransaksi2, "Penjualan3", "Penjualan", QKeySequence("Ctrl+H"));
     Pembalian2 = entry(ransaksi2, "Pembalian2", "Pembelian", QKeySequence("Ctrl+I"));

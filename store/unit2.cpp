@@ -42,16 +42,15 @@ TForm2::TForm2(QWidget* owner) : ui::TForm(owner, "Form2") {
     DBGrid1->Columns()->AddFields({"KodeBrg", "NamaBrg", "Stok", "Harga", "HargaRata"});
     DBGrid1->Columns()->Items(1)->SetWidth(64);
     SpeedButton1 = toolButton(Panel1, "SpeedButton1", "Tambah",
-                              ui::themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 200);
-    SpeedButton2 =
-        toolButton(Panel1, "SpeedButton2", "Edit",
-                   ui::themeIcon("document-edit", QStyle::SP_FileDialogDetailedView), 284);
-    SpeedButton3 = toolButton(Panel1, "SpeedButton3", "Hapus",
-                              ui::themeIcon("edit-delete", QStyle::SP_TrashIcon), 368);
+                              ui::stockIcon(QStyle::SP_FileDialogNewFolder), 200);
+    SpeedButton2 = toolButton(Panel1, "SpeedButton2", "Edit",
+                              ui::stockIcon(QStyle::SP_FileDialogDetailedView), 284);
+    SpeedButton3 =
+        toolButton(Panel1, "SpeedButton3", "Hapus", ui::stockIcon(QStyle::SP_TrashIcon), 368);
     SpeedButton4 = toolButton(Panel1, "SpeedButton4", "Cari",
-                              ui::themeIcon("edit-find", QStyle::SP_FileDialogContentsView), 452);
+                              ui::stockIcon(QStyle::SP_FileDialogContentsView), 452);
     SpeedButton5 = toolButton(Panel1, "SpeedButton5", "Close",
-                              ui::themeIcon("window-close", QStyle::SP_DialogCloseButton), 536);
+                              ui::stockIcon(QStyle::SP_DialogCloseButton), 536);
 
     OnActivate = [this] { FormActivate(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };

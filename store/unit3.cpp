@@ -47,7 +47,7 @@ TForm3::TForm3(QWidget* owner) : ui::TForm(owner, "Form3") {
 
     BitBtn1 = new ui::TBitBtn(this, "BitBtn1");
     BitBtn1->SetCaption("Simpan");
-    BitBtn1->SetGlyph(ui::themeIcon("document-save", QStyle::SP_DialogSaveButton));
+    BitBtn1->SetGlyph(ui::stockIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->SetBounds(16, 186, 100, 28);
     BitBtn3 = new ui::TBitBtn(this, "BitBtn3");
     BitBtn3->SetKind(ui::bkClose);
@@ -55,7 +55,7 @@ TForm3::TForm3(QWidget* owner) : ui::TForm(owner, "Form3") {
     BitBtn3->SetBounds(126, 186, 100, 28);
     BitBtn2 = new ui::TBitBtn(this, "BitBtn2");
     BitBtn2->SetCaption("Batal");
-    BitBtn2->SetGlyph(ui::themeIcon("edit-clear", QStyle::SP_DialogResetButton));
+    BitBtn2->SetGlyph(ui::stockIcon(QStyle::SP_DialogResetButton));
     BitBtn2->SetBounds(236, 186, 100, 28);
     SetActiveControl(Edit1);
 

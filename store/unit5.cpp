@@ -83,13 +83,13 @@ TForm5::TForm5(QWidget* owner) : ui::TForm(owner, "Form5") {
     DBNavigator1->SetFlat(true);
     DBNavigator1->SetBounds(8, 8, 160, 30);
     SpeedButton1 = speedButton(Panel3, "SpeedButton1", "Tambah",
-                               ui::themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 180);
+                               ui::stockIcon(QStyle::SP_FileDialogNewFolder), 180);
     SpeedButton2 = speedButton(Panel3, "SpeedButton2", "Save",
-                               ui::themeIcon("document-save", QStyle::SP_DialogSaveButton), 268);
+                               ui::stockIcon(QStyle::SP_DialogSaveButton), 268);
     SpeedButton3 = speedButton(Panel3, "SpeedButton3", "Cancel",
-                               ui::themeIcon("edit-undo", QStyle::SP_DialogCancelButton), 356);
-    SpeedButton4 = speedButton(Panel3, "SpeedButton4", "Print",
-                               ui::themeIcon("document-print", QStyle::SP_FileIcon), 444);
+                               ui::stockIcon(QStyle::SP_DialogCancelButton), 356);
+    SpeedButton4 =
+        speedButton(Panel3, "SpeedButton4", "Print", ui::stockIcon(QStyle::SP_FileIcon), 444);
     SpeedButton5 = speedButton(Panel3, "SpeedButton5", "Close", QIcon(), 532);
     Label5 = label(Panel3, "Label5", "Total", 8, 54);
     DBEdit6 = dbEdit(Panel3, "DBEdit6", "Bayar", 70, 50, 130);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
 
 #include "datamodule2.h"
 #include "store_fixture.h"
@@ -74,6 +75,57 @@ TEST_F(ItemListTest, TambahShowsTheNewItemWindowModally) {
     script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form3); });
     Form2->ShowModal();
     EXPECT_EQ(script.modalForms(), (QStringList{"Form2", "Form3"}));
+}
+
+TEST_F(ItemListTest, TheGridShowsTheItemsAndANewItemOnceTheNewItemWindowCloses) {
+    auto cell = [](int row, int column) {
+        return Form2->DBGrid1->model()->index(row, column).data().toString();
+    };
+    script.onModal([&](ui::TForm&) {
+        QStringList titles;
+        for (int c = 0; c < Form2->DBGrid1->model()->columnCount(); ++c)
+            titles << Form2->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, (QStringList{"KodeBrg", "NamaBrg", "Stok", "Harga", "HargaRata"}));
+        EXPECT_EQ(Form2->DBGrid1->columnWidth(1), 64);
+        EXPECT_FALSE(Form2->DBGrid1->ReadOnly());
+        EXPECT_EQ(Form2->DBGrid1->model()->rowCount(), 2);
+        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+        ASSERT_EQ(Form2->DBGrid1->model()->rowCount(), 3);
+        EXPECT_EQ(cell(2, 0), "B0001");
+        EXPECT_EQ(cell(2, 1), "Beras");
+        EXPECT_EQ(cell(2, 2), "30");
+    });
+    script.onModal([](ui::TForm&) {
+        Form3->Edit1->selectAll();
+        QTest::keyClicks(Form3->Edit1, "B");
+        ASSERT_EQ(Form3->Edit1->Text(), "B0001");
+        for (auto [edit, text] :
+             {std::pair{Form3->Edit2, "Beras"}, std::pair{Form3->Edit3, "30"},
+              std::pair{Form3->Edit4, "72000"}, std::pair{Form3->Edit5, "65000"}}) {
+            edit->SetFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+    });
+    Form2->ShowModal();
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+TEST_F(ItemListTest, TheNavigatorMovesTheCurrentItemWithItsFourButtons) {
+    script.onModal([](ui::TForm&) {
+        ui::TDBNavigator* nav = Form2->DBNavigator1;
+        for (ui::TNavigateBtn b :
+             {ui::nbInsert, ui::nbDelete, ui::nbEdit, ui::nbPost, ui::nbCancel, ui::nbRefresh})
+            EXPECT_FALSE(nav->button(b)->isVisibleTo(nav)) << b;
+        EXPECT_TRUE(nav->Flat());
+        QTest::mouseClick(nav->button(ui::nbLast), Qt::LeftButton);
+        EXPECT_EQ(DataModule2->TablebrgKodeBrg->AsString(), "A0002");
+        EXPECT_EQ(Form2->DBGrid1->currentIndex().row(), 1);
+        QTest::mouseClick(nav->button(ui::nbPrior), Qt::LeftButton);
+        EXPECT_EQ(DataModule2->TablebrgKodeBrg->AsString(), "A0001");
+    });
+    Form2->ShowModal();
 }
 
 TEST_F(ItemListTest, EditCariAndCloseDoNothing) {
