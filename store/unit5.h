@@ -1,14 +1,8 @@
-// TForm5: Kedaiva's sale entry window. It records a sale as a header in
-// Tablejual with its lines in Tablesubjual (the header's detail): "Tambah"
-// starts a sale under the month's next document number, "Save" stores the
-// header and lowers the stock of the lines' items in one transaction, and
-// "Cancel" drops a new sale with its lines. A mode label names the table the
-// window follows (the lines while the grid has the focus, else the header)
-// with its state; the buttons, the paid box and the grid follow the header's
-// state. The payment status compares the amount received with the amount
-// due. The window owns its controls (Qt parents) and its mode data source
-// DataSource1; the tables are the data module's. The start-up binds the
-// data-aware controls with bindData once the data module exists.
+// TForm5: Kedaiva's sale entry window, which records a sale as a header in
+// Tablejual with its lines in Tablesubjual, stores it with the stock changes
+// of its lines in one transaction, and shows the payment status. It owns its
+// controls (Qt parents) and its mode data source DataSource1; the tables are
+// the data module's, bound by bindData once the data module exists.
 #pragma once
 
 #include "db/datasource.h"

@@ -83,6 +83,9 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent) {
+    // Only the controls take the focus: a click on a control that takes none
+    // (a speed button, a label) must leave the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
 }

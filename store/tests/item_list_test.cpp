@@ -70,6 +70,19 @@ TEST_F(ItemListTest, HapusOnAnEmptyTableAsksTwiceThenFailsWithTheEmptyTableError
               QStringList{"Tablebrg: Cannot perform this operation on an empty dataset"});
 }
 
+TEST_F(ItemListTest, HapusDuringANewRowDiscardsItAndDeletesNoStoredItem) {
+    script.answer(ui::mrYes).answer(ui::mrYes);
+    script.onModal([](ui::TForm&) {
+        Form2->DBGrid1->SetFocus();
+        QTest::keyClick(Form2->DBGrid1, Qt::Key_Insert);
+        ASSERT_EQ(DataModule2->Tablebrg->State(), db::dsInsert);
+        QTest::mouseClick(Form2->SpeedButton3, Qt::LeftButton);
+        EXPECT_EQ(DataModule2->Tablebrg->State(), db::dsBrowse);
+    });
+    Form2->ShowModal();
+    EXPECT_EQ(itemCount(), 2);
+}
+
 TEST_F(ItemListTest, TambahShowsTheNewItemWindowModally) {
     script.onModal([](ui::TForm&) { QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton); });
     script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form3); });

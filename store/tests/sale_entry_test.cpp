@@ -13,6 +13,7 @@
 #include "db/sysutils.h"
 #include "document_entry.h"
 #include "store_fixture.h"
+#include "ui/dispatch.h"
 #include "ui/testing/window_test_support.h"
 #include "unit1.h"
 #include "unit5.h"
@@ -291,6 +292,24 @@ TEST_F(SaleEntryTest, SaveStoresTheHeaderAndEveryStockChangeOrNothing) {
                        "SELECT KodeCust, Bayar, Diskon, Beli FROM Jual "
                        "WHERE NoFaktur='2026050002'"),
               (QList<QVariantList>{{"C0000001", 77000.0, 500.0, 69000.0}}));
+}
+
+TEST_F(SaleEntryTest, SaveOfAStoredSaleBeingEditedNeverLowersItsStockAgain) {
+    open();
+    EXPECT_FALSE(Form5->SpeedButton2->isEnabled()) << "Save is off while a stored sale is shown";
+    type(Form5->DBEdit6, "5500");
+    ASSERT_EQ(DataModule2->Tablejual->State(), db::dsEdit);
+    Form5->SpeedButton2Click();
+    EXPECT_EQ(fileValue("Jual.DB", "SELECT Bayar FROM Jual WHERE NoFaktur='2026050001'"), 5500.0);
+    EXPECT_EQ(fileStock("A0001"), 10.0);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+TEST_F(SaleEntryTest, SaveWhileBrowsingRaisesTheNotEditingError) {
+    open();
+    ui::dispatch([] { Form5->SpeedButton2Click(); });
+    EXPECT_EQ(script.errors(), QStringList{"Tablejual: Dataset not in edit or insert mode"});
+    EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
 TEST_F(SaleEntryTest, ANumberThatExistsAlreadyIsRefusedAndTheSaleStaysInEntry) {
