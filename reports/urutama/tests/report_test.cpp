@@ -91,6 +91,7 @@ TEST_F(UrutamaTest, GroupBandPrintsOnceAlsoAcrossPages) {
     EXPECT_EQ(count("page "), 2);
     EXPECT_EQ(count("text 46.6,"), 1) << "the group band's second name prints once";
     EXPECT_EQ(count("text 21.2,"), 40) << "every student's number prints";
+    // The group band shows the first name twice; twenty lines carry it too.
     EXPECT_EQ(lines.filter("\"Agus Salim\"").size(), 2 + 20);
     const qsizetype page2 = lines.indexOf("page 2");
     ASSERT_GT(page2, 0);
