@@ -83,4 +83,37 @@ std::vector<ui::TForm*> childWindows(const ui::TForm* frame) {
     return children;
 }
 
+QStringList describeMenu(const ui::TMainMenu* menu) {
+    QStringList out;
+    std::function<void(const ui::TMenuItem*, const QString&)> walk = [&](const ui::TMenuItem* item,
+                                                                         const QString& indent) {
+        QString line = indent + item->Caption() + " (" + item->Name() + ")";
+        if (!item->ShortCut().isEmpty())
+            line += " [" + item->ShortCut().toString() + "]";
+        if (!item->Hint().isEmpty())
+            line += " hint";
+        out << line;
+        for (int i = 0; i < item->Count(); ++i)
+            walk(item->Items(i), indent + "  ");
+    };
+    for (int i = 0; i < menu->Count(); ++i)
+        walk(menu->Items(i), "");
+    return out;
+}
+
+QStringList describeFields(const db::TDataSet* dataSet) {
+    QStringList out;
+    for (const db::TField* f : dataSet->Fields()) {
+        const char* kind = f->FieldKind() == db::fkData     ? "d"
+                           : f->FieldKind() == db::fkLookup ? "l"
+                                                            : "c";
+        QString type = f->DataType() == db::ftString  ? QString("text %1").arg(f->Size())
+                       : f->DataType() == db::ftFloat ? QString("number")
+                       : f->DataType() == db::ftDate  ? QString("date")
+                                                      : QString("other");
+        out << f->FieldName() + " " + kind + " " + type;
+    }
+    return out;
+}
+
 }  // namespace browsetest

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "db/dataset.h"
 #include "dbtool/test_directory.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -48,5 +50,13 @@ void clickCloseBox(QWidget* window);
 
 // The MDI children of the frame, in the order they were opened.
 std::vector<ui::TForm*> childWindows(const ui::TForm* frame);
+
+// The menu as "Caption (Name)", with " [shortcut]" and " hint" where the
+// entry has them; entries of a drop-down indented by two blanks.
+QStringList describeMenu(const ui::TMainMenu* menu);
+
+// The fields of the data set as "Name kind type": kind d (data), l (lookup)
+// or c (calculated); type "text <width>", "number", "date" or "other".
+QStringList describeFields(const db::TDataSet* dataSet);
 
 }  // namespace browsetest

@@ -11,21 +11,7 @@
 namespace ragamutest {
 namespace {
 
-// A field as "name kind type width", kinds d(ata), l(ookup), c(alculated).
-QStringList describeFields(const db::TDataSet* table) {
-    QStringList out;
-    for (const db::TField* f : table->Fields()) {
-        const char* kind = f->FieldKind() == db::fkData     ? "d"
-                           : f->FieldKind() == db::fkLookup ? "l"
-                                                            : "c";
-        QString type = f->DataType() == db::ftString  ? QString("text %1").arg(f->Size())
-                       : f->DataType() == db::ftFloat ? QString("number")
-                       : f->DataType() == db::ftDate  ? QString("date")
-                                                      : QString("other");
-        out << f->FieldName() + " " + kind + " " + type;
-    }
-    return out;
-}
+using browsetest::describeFields;
 
 class RagamuDataModuleTest : public RagamuTest {};
 

@@ -13,25 +13,7 @@ namespace {
 
 using browsetest::childWindows;
 using browsetest::chooseMenuItem;
-
-// The menu as "Caption (Name) [shortcut]", entries of a drop-down indented.
-QStringList describeMenu(const ui::TMainMenu* menu) {
-    QStringList out;
-    std::function<void(const ui::TMenuItem*, QString)> walk = [&](const ui::TMenuItem* item,
-                                                                  QString indent) {
-        QString line = indent + item->Caption() + " (" + item->Name() + ")";
-        if (!item->ShortCut().isEmpty())
-            line += " [" + item->ShortCut().toString() + "]";
-        if (!item->Hint().isEmpty())
-            line += " hint";
-        out << line;
-        for (int i = 0; i < item->Count(); ++i)
-            walk(item->Items(i), indent + "  ");
-    };
-    for (int i = 0; i < menu->Count(); ++i)
-        walk(menu->Items(i), "");
-    return out;
-}
+using browsetest::describeMenu;
 
 class RagamuMainWindowTest : public RagamuTest {
   protected:
