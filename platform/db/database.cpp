@@ -506,7 +506,7 @@ void Database::Rollback() {
     std::vector<TDataSet*> sets = dataSets_;
     for (TDataSet* set : sets)
         if (std::find(dataSets_.begin(), dataSets_.end(), set) != dataSets_.end() && set->Active())
-            set->Refresh();
+            set->Resync();
 }
 
 void Database::writeAtomically(const std::function<void()>& work) {

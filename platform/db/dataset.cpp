@@ -528,6 +528,30 @@ void TDataSet::Refresh() {
     rebuildKeepingRecord();
 }
 
+void TDataSet::Resync() {
+    if (!Active()) return;
+    if (state_ == dsBrowse) {
+        rebuildKeepingRecord();
+        return;
+    }
+    qint64 bookmark = pos_ >= 0 && state_ == dsEdit ? editBookmark_ : 0;
+    rowCache_.clear();
+    internalRebuild();
+    int n = internalRowCount();
+    int p = bookmark ? internalFindBookmark(bookmark) : -1;
+    if (p < 0) p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
+    pos_ = p;
+    if (state_ == dsInsert) insertPos_ = std::clamp(insertPos_, 0, n);
+    if (state_ == dsEdit && p < 0) {
+        // The record being edited is gone with the rollback.
+        state_ = dsBrowse;
+        modified_ = false;
+        loadCurrent();
+        notify(DataEvent::StateChanged);
+    }
+    notify(DataEvent::DataSetChanged);
+}
+
 void TDataSet::rebuildKeepingRecord() {
     qint64 bookmark = pos_ >= 0 ? internalBookmark(pos_) : 0;
     int oldPos = pos_;

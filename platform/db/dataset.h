@@ -123,8 +123,11 @@ class TDataSet : public QObject {
     // Asks the controls to write their pending text into the fields.
     void UpdateRecord();
     // Reads the rows again from the source, keeping the current record where
-    // it still exists.
+    // it still exists. A pending record is posted or dropped first.
     void Refresh();
+    // Reads the rows again without touching a pending record (after the
+    // connection rolled back a transaction).
+    void Resync();
 
     // Events.
     TDataSetNotifyEvent BeforePost;

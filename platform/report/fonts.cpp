@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -10,6 +12,7 @@ namespace report {
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kLineSpacing = 1.31;
 
 // Metrics are taken at 72 dots per inch, where one pixel is one point.
 const QImage& pointDevice() {
@@ -60,7 +63,11 @@ double TextMetrics::width(const PageFont& font, const QString& text) const {
 }
 
 double TextMetrics::lineHeight(const PageFont& font) const {
-    return metrics(font).lineSpacing() * kMmPerPoint;
+    // The lines of a printable are spaced 1.31 times the font size: the
+    // layouts place texts beside memo lines at that spacing (the letter's
+    // score stands on line 12 of its memo, 50.8 mm below the memo's top at
+    // 10 pt). The font's own line spacing is a little tighter.
+    return std::max(font.size * kLineSpacing, metrics(font).height()) * kMmPerPoint;
 }
 
 double TextMetrics::maxCharWidth(const PageFont& font) const {

@@ -1,6 +1,7 @@
 // Alignment of controls inside their parent.
 #include "align.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client_area.h"
@@ -41,7 +42,8 @@ void alignChildren(QWidget* container, const QRect& area) {
                     rest.setRight(rest.right() - w->width());
                     break;
                 case alClient:
-                    w->setGeometry(rest);
+                    w->setGeometry(rest.x(), rest.y(), std::max(0, rest.width()),
+                                   std::max(0, rest.height()));
                     break;
                 case alNone:
                     break;

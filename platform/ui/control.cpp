@@ -1,6 +1,7 @@
 // Common properties and focus events of controls.
 #include "control.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <vector>
 
@@ -149,6 +150,10 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
         return true;
     TForm* form = ParentForm();
     if (!form || form->enteredControl() != this || !self_->isVisible())
+        return true;
+    // Focus moving into a part of the control (a grid's cell editor) does not
+    // leave it.
+    if (QWidget* now = QApplication::focusWidget(); now && self_->isAncestorOf(now))
         return true;
     std::optional<QString> error = tryRun([this] { doExit(); });
     if (error) {

@@ -9,21 +9,25 @@ namespace ui {
 
 namespace {
 
-// Refuses typing beyond the edit's limit, but lets a longer text set by code
-// be shortened.
+// Refuses an edit that makes the text longer than the limit, but lets a
+// longer text set by code be shortened. Qt has already put the new text into
+// the edit when it asks, so the edit's length before the change is kept here.
 class MaxLengthValidator : public QValidator {
   public:
     MaxLengthValidator(QLineEdit* edit, int maxLength)
-        : QValidator(edit), edit_(edit), maxLength_(maxLength) {}
+        : QValidator(edit), maxLength_(maxLength), length_(edit->text().size()) {
+        QObject::connect(edit, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { length_ = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        if (input.size() > maxLength_ && input.size() > edit_->text().size())
+        if (input.size() > maxLength_ && input.size() > length_)
             return Invalid;
         return Acceptable;
     }
 
   private:
-    QLineEdit* edit_;
     int maxLength_;
+    qsizetype length_;
 };
 
 }  // namespace
@@ -38,7 +42,10 @@ void TEdit::SetText(const QString& text) {
 }
 
 void TEdit::SetMaxLength(int length) {
-    maxLength_ = std::max(0, length);
+    length = std::max(0, length);
+    if (length == maxLength_)
+        return;
+    maxLength_ = length;
     if (const QValidator* old = validator())
         delete old;
     if (maxLength_ > 0)

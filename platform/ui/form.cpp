@@ -86,7 +86,10 @@ int TForm::Height() const {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     QWidget* frame = frameWidget();
-    frame->move(left, top);
+    // A new MDI child opens where the MDI area places it; only its size is
+    // taken from the program.
+    if (!subWindow_ || shownOnce_)
+        frame->move(left, top);
     frame->resize(width, height);
     if (shownOnce_ &&
         (borderStyle_ == bsDialog || borderStyle_ == bsSingle || borderStyle_ == bsToolWindow))

@@ -86,7 +86,8 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
     QWidget* focus = QApplication::focusWidget();
     if (focus && receiver != focus && receiver->isAncestorOf(focus))
         return false;
-    if (receiver->window()->windowType() == Qt::Popup)
+    // Menus being worked with the keyboard keep their keys.
+    if (receiver->window()->windowType() == Qt::Popup || receiver->inherits("QMenuBar"))
         return false;
     TForm* form = formOf(receiver);
     if (!form)
@@ -127,8 +128,13 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
     if (overrideOnly || (key != Qt::Key_Return && key != Qt::Key_Enter) ||
         (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
-    if (TControl* control = asControl(receiver); control && control->wantsReturn())
-        return false;
+    for (QWidget* w = receiver; w && w != form; w = w->parentWidget()) {
+        if (TControl* control = asControl(w)) {
+            if (control->wantsReturn())
+                return false;
+            break;
+        }
+    }
     if (auto* button = qobject_cast<QPushButton*>(receiver)) {
         button->click();
         return true;

@@ -54,6 +54,22 @@ TEST_F(TwoTables, RollbackUndoesEveryTableAndTheTablesShowTheFilesAgain) {
     EXPECT_FALSE(db->InTransaction());
 }
 
+TEST_F(TwoTables, RollbackKeepsARowThatIsStillBeingTyped) {
+    Database* db = jual.database();
+    db->StartTransaction();
+    brg.Edit();
+    brg.FieldByName("Stok")->SetAsFloat(7);
+    brg.Post();
+    jual.Insert();
+    jual.FieldByName("NoFaktur")->SetAsString("2026120009");
+    db->Rollback();
+    EXPECT_EQ(jual.State(), dsInsert);
+    EXPECT_EQ(jual.FieldByName("NoFaktur")->AsString(), "2026120009");
+    EXPECT_EQ(brg.FieldByName("Stok")->AsFloat(), 10);
+    jual.Post();
+    EXPECT_EQ(base.count("Jual.DB"), 1);
+}
+
 TEST_F(TwoTables, CommitStoresEveryTable) {
     Database* db = jual.database();
     db->StartTransaction();

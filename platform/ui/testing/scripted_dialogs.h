@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "qt_printers.h"
 #include "ui/dialog_service.h"
 
 namespace uitest {

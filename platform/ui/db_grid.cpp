@@ -1,0 +1,395 @@
+// Data grids.
+#include "db_grid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "db/dataset.h"
+#include "db/errors.h"
+#include "db_grid_delegate.h"
+#include "db_grid_model.h"
+#include "dialog_service.h"
+#include "dispatch.h"
+#include "message_dlg.h"
+
+namespace ui {
+
+class TDBGrid::Link : public db::DataLink {
+  public:
+    explicit Link(TDBGrid* grid) : grid_(grid) {}
+
+  protected:
+    void dataEvent(db::DataEvent event, db::TField*) override { grid_->dataEvent(event); }
+
+  private:
+    TDBGrid* grid_;
+};
+
+TDBGrid::TDBGrid(QWidget* owner, const QString& name)
+    : TWidgetControl<QTableView>(owner, name),
+      link_(std::make_unique<Link>(this)),
+      model_(new DBGridModel(this)),
+      delegate_(new DBGridDelegate(this)),
+      columns_(this) {
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setFixedWidth(16);
+    horizontalHeader()->setHighlightSections(false);
+    updateEditTriggers();
+}
+
+TDBGrid::~TDBGrid() {
+    link_->setDataSource(nullptr);
+}
+
+db::TDataSource* TDBGrid::DataSource() const {
+    return link_->dataSource();
+}
+
+void TDBGrid::SetDataSource(db::TDataSource* source) {
+    dropEditor();
+    link_->setDataSource(source);
+}
+
+db::TDataSet* TDBGrid::dataSet() const {
+    return link_->dataSet();
+}
+
+void TDBGrid::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    if (readOnly)
+        dropEditor();
+    updateEditTriggers();
+}
+
+void TDBGrid::updateEditTriggers() {
+    setEditTriggers(readOnly_
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                              QAbstractItemView::EditKeyPressed);
+}
+
+void TDBGrid::SetSelectedIndex(int column) {
+    if (column < 0 || column >= columnCount())
+        return;
+    QModelIndex current = currentIndex();
+    setCurrentIndex(model_->index(std::max(0, current.row()), column));
+}
+
+int TDBGrid::columnCount() const {
+    if (columns_.Count() > 0)
+        return columns_.Count();
+    db::TDataSet* ds = dataSet();
+    return ds && ds->Active() ? ds->FieldCount() : 0;
+}
+
+db::TField* TDBGrid::columnField(int column) const {
+    db::TDataSet* ds = dataSet();
+    if (!ds || !ds->Active() || column < 0)
+        return nullptr;
+    if (columns_.Count() > 0) {
+        TColumn* c = columns_.Items(column);
+        return c ? ds->FindField(c->FieldName()) : nullptr;
+    }
+    return column < ds->FieldCount() ? ds->Fields()[size_t(column)] : nullptr;
+}
+
+QString TDBGrid::columnTitle(int column) const {
+    if (columns_.Count() > 0) {
+        TColumn* c = columns_.Items(column);
+        return c ? c->Title() : QString();
+    }
+    db::TField* field = columnField(column);
+    return field ? field->FieldName() : QString();
+}
+
+bool TDBGrid::columnEditable(int column) const {
+    db::TDataSet* ds = dataSet();
+    db::TField* field = columnField(column);
+    if (readOnly_ || !ds || !field || !ds->CanModify())
+        return false;
+    bool editing = ds->State() == db::dsEdit || ds->State() == db::dsInsert;
+    if (!editing && DataSource() && !DataSource()->AutoEdit)
+        return false;
+    if (field->Lookup()) {
+        db::TField* key = ds->FindField(field->KeyFields);
+        return key && !key->ReadOnly;
+    }
+    return field->FieldKind() == db::fkData && !field->ReadOnly;
+}
+
+void TDBGrid::columnsChanged() {
+    dropEditor();
+    model_->reload();
+    applyColumnWidths();
+    syncCurrent();
+}
+
+void TDBGrid::applyColumnWidths() {
+    int charWidth = fontMetrics().averageCharWidth();
+    for (int c = 0; c < columnCount(); ++c) {
+        TColumn* column = columns_.Items(c);
+        int width = column ? column->Width() : 0;
+        if (width <= 0) {
+            db::TField* field = columnField(c);
+            int chars =
+                field ? std::max(field->DisplayWidth(), int(field->FieldName().size())) : 10;
+            width = chars * charWidth + 8;
+        }
+        setColumnWidth(c, width);
+    }
+}
+
+void TDBGrid::dataEvent(db::DataEvent event) {
+    switch (event) {
+        case db::DataEvent::ActiveChanged:
+            dropEditor();
+            model_->reload();
+            applyColumnWidths();
+            break;
+        case db::DataEvent::DataSetChanged:
+            if (model_->dataSetRows() != model_->rowCount())
+                dropEditor();
+            model_->rowsChanged();
+            break;
+        case db::DataEvent::Scrolled:
+        case db::DataEvent::FieldChanged:
+        case db::DataEvent::StateChanged:
+            model_->valuesChanged();
+            break;
+        case db::DataEvent::UpdateData:
+            // A post or a move is coming: the open cell's change goes first.
+            if (!commitEditor()) {
+                QString message = refused_.message;
+                refused_ = {};
+                throw db::Exception(message);
+            }
+            return;
+    }
+    syncCurrent();
+}
+
+void TDBGrid::syncCurrent() {
+    db::TDataSet* ds = dataSet();
+    if (!ds || !ds->Active() || model_->rowCount() == 0 || model_->columnCount() == 0)
+        return;
+    int row = std::clamp(ds->displayRowOfCurrent(), 0, model_->rowCount() - 1);
+    int column = std::clamp(selectedColumn_, 0, model_->columnCount() - 1);
+    QModelIndex target = model_->index(row, column);
+    if (currentIndex() == target)
+        return;
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+    scrollTo(target);
+}
+
+void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The base writes the editor of the cell being left.
+    QTableView::currentChanged(current, previous);
+    if (syncing_) {
+        if (current.isValid())
+            selectedColumn_ = current.column();
+        return;
+    }
+    if (refused_.cell.isValid()) {
+        // The value of the cell left was refused: stay there, still editing.
+        showErrorLater(refused_.message);
+        reopenRefusedCell();
+        return;
+    }
+    if (!current.isValid())
+        return;
+    if (previous.isValid() && current.column() != previous.column()) {
+        selectedColumn_ = previous.column();
+        dispatch(OnColExit);
+        selectedColumn_ = current.column();
+        dispatch(OnColEnter);
+    }
+    selectedColumn_ = current.column();
+    if (!previous.isValid() || current.row() != previous.row())
+        moveDataSetTo(current.row());
+}
+
+void TDBGrid::moveDataSetTo(int row) {
+    db::TDataSet* ds = dataSet();
+    if (!ds || !ds->Active() || row >= ds->displayRowCount())
+        return;
+    dispatch([ds, row] { ds->moveToDisplayRow(row); });
+    syncCurrent();
+}
+
+bool TDBGrid::writeCell(const QModelIndex& index, const QVariant& value, bool lookupKey) {
+    db::TDataSet* ds = dataSet();
+    db::TField* field = columnField(index.column());
+    if (!ds || !field)
+        return false;
+    std::optional<QString> error = tryRun([&] {
+        if (index.row() != ds->displayRowOfCurrent() && index.row() < ds->displayRowCount())
+            ds->moveToDisplayRow(index.row());
+        if (ds->State() != db::dsEdit && ds->State() != db::dsInsert)
+            ds->Edit();
+        if (lookupKey) {
+            ds->FieldByName(field->KeyFields)->SetValue(value);
+        } else {
+            field->SetText(value.toString());
+        }
+    });
+    if (!error)
+        return true;
+    refused_ = {index, lookupKey ? QString() : value.toString(), *error};
+    return false;
+}
+
+void TDBGrid::reopenRefusedCell() {
+    Refusal refused = refused_;
+    refused_ = {};
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(refused.cell, QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+    if (!editor_)
+        edit(refused.cell);
+    if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
+        line->setText(refused.text);
+        DBGridDelegate::setEditorChanged(line, true);
+        line->setFocus();
+    }
+}
+
+void TDBGrid::startEdit() {
+    db::TDataSet* ds = dataSet();
+    if (!ds || !ds->Active() || ds->State() == db::dsEdit || ds->State() == db::dsInsert)
+        return;
+    dispatch([ds] { ds->Edit(); });
+}
+
+void TDBGrid::editorCreated(QWidget* editor) {
+    editor_ = editor;
+    editor->installEventFilter(this);
+}
+
+void TDBGrid::editorReleased(QWidget* editor) {
+    if (editor_ == editor)
+        editor_ = nullptr;
+}
+
+bool TDBGrid::commitCellEditor() {
+    if (commitEditor())
+        return true;
+    showErrorLater(refused_.message);
+    refused_ = {};
+    return false;
+}
+
+bool TDBGrid::commitEditor() {
+    refused_ = {};
+    if (!editor_ || !DBGridDelegate::editorChanged(editor_))
+        return true;
+    commitData(editor_);
+    return !refused_.cell.isValid();
+}
+
+void TDBGrid::dropEditor() {
+    if (!editor_)
+        return;
+    QWidget* editor = editor_;
+    editor_ = nullptr;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool TDBGrid::canAddRows() const {
+    db::TDataSet* ds = dataSet();
+    return !readOnly_ && ds && ds->Active() && ds->CanModify();
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent* event) {
+    db::TDataSet* ds = dataSet();
+    bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ds && ds->Active() && plain) {
+        int row = currentIndex().row();
+        bool lastRow = row >= ds->displayRowCount() - 1;
+        if (event->key() == Qt::Key_Down && lastRow && canAddRows()) {
+            if (commitCellEditor() && !(ds->State() == db::dsInsert && !ds->Modified())) {
+                dropEditor();
+                dispatch([ds] { ds->Append(); });
+                syncCurrent();
+            }
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Insert && canAddRows()) {
+            if (commitCellEditor()) {
+                dropEditor();
+                dispatch([ds] { ds->Insert(); });
+                syncCurrent();
+            }
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && !editor_ &&
+            (ds->State() == db::dsEdit || ds->State() == db::dsInsert)) {
+            dispatch([ds] { ds->Cancel(); });
+            event->accept();
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !editor_) {
+            edit(currentIndex());
+            event->accept();
+            return;
+        }
+    }
+    if (ds && ds->Active() && event->key() == Qt::Key_Delete &&
+        (event->modifiers() & Qt::ControlModifier) && canAddRows() && !ds->IsEmpty()) {
+        dispatch([ds] {
+            if (MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, {mbOK, mbCancel}) !=
+                mrCancel)
+                ds->Delete();
+        });
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool TDBGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::FocusIn) {
+        controlFocusIn(static_cast<QFocusEvent*>(event));
+    } else if (watched == editor_ && event->type() == QEvent::FocusOut) {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        QWidget* now = QApplication::focusWidget();
+        bool otherWindow = focus->reason() == Qt::ActiveWindowFocusReason ||
+                           focus->reason() == Qt::PopupFocusReason;
+        if (!otherWindow && (!now || !isAncestorOf(now))) {
+            // Leaving the grid from a cell editor: write the cell, then leave
+            // the grid; a refused value keeps the focus in the cell.
+            if (!commitCellEditor()) {
+                editor_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            controlFocusOut(focus);
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TDBGrid::doExit() {
+    if (!commitEditor()) {
+        QString message = refused_.message;
+        refused_ = {};
+        throw db::Exception(message);
+    }
+    // A new row that was never typed into is dropped when the grid is left.
+    db::TDataSet* ds = dataSet();
+    if (ds && ds->State() == db::dsInsert && !ds->Modified())
+        ds->Cancel();
+    TControl::doExit();
+}
+
+}  // namespace ui

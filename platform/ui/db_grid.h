@@ -1,0 +1,105 @@
+// TDBGrid: a grid on the rows of a data source's data set, one row per
+// record and one column per listed field (or every field). It fetches only the
+// rows it shows. Typing into a cell starts an edit of that record (an insert
+// when the data set has no rows); the cell's value is written when the cell
+// is left, and the record is posted when another row becomes current. Down on
+// the last row and the Insert key add a new row; a new row left untouched is
+// dropped when the grid is left. Lookup columns open a list of the lookup
+// data set's values; calculated columns cannot be edited. The current row
+// follows the data set's cursor both ways. OnColExit runs when the current
+// column changes, after the edited value of the column being left has been
+// written and while that column is still the selected one.
+#pragma once
+
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+#include "control.h"
+#include "db/datasource.h"
+#include "db_grid_columns.h"
+
+namespace ui {
+
+class DBGridModel;
+class DBGridDelegate;
+
+class TDBGrid : public TWidgetControl<QTableView> {
+  public:
+    TDBGrid(QWidget* owner, const QString& name);
+    ~TDBGrid() override;
+
+    db::TDataSource* DataSource() const;
+    void SetDataSource(db::TDataSource* source);
+    TDBGridColumns* Columns() { return &columns_; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    // The field of the selected column, or nullptr.
+    db::TField* SelectedField() const { return columnField(selectedColumn_); }
+    int SelectedIndex() const { return selectedColumn_; }
+    void SetSelectedIndex(int column);
+
+    std::function<void()> OnColEnter;
+    std::function<void()> OnColExit;
+
+    bool wantsReturn() const override { return true; }
+
+    // --- For the model and the cell editors ---
+    db::TDataSet* dataSet() const;
+    int columnCount() const;
+    db::TField* columnField(int column) const;
+    QString columnTitle(int column) const;
+    bool columnEditable(int column) const;
+    // Writes an edited cell (a text, or a lookup key) into the current
+    // record; a refused value is shown in the error box and the cell stays
+    // in edit. Returns whether it was written.
+    bool writeCell(const QModelIndex& index, const QVariant& value, bool lookupKey);
+    // The user began changing the current cell: start the record's edit.
+    void startEdit();
+    void editorCreated(QWidget* editor);
+    void editorReleased(QWidget* editor);
+    // Writes the open cell editor's change now; a refused value is shown in
+    // the error box and the editor stays. Returns whether it was written.
+    bool commitCellEditor();
+    void columnsChanged();
+
+  protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void doExit() override;
+
+  private:
+    class Link;
+    void dataEvent(db::DataEvent event);
+    // Makes the grid's current cell the data set's current record.
+    void syncCurrent();
+    void moveDataSetTo(int row);
+    // Writes the open cell editor's change now; false when it was refused
+    // (refused_ then says why).
+    bool commitEditor();
+    // Goes back into the refused cell with the typed text.
+    void reopenRefusedCell();
+    void dropEditor();
+    void applyColumnWidths();
+    void updateEditTriggers();
+    bool canAddRows() const;
+
+    std::unique_ptr<Link> link_;
+    DBGridModel* model_;
+    DBGridDelegate* delegate_;
+    TDBGridColumns columns_;
+    QPointer<QWidget> editor_;
+    // The cell whose value the data set refused, what was typed and why.
+    struct Refusal {
+        QModelIndex cell;
+        QString text;
+        QString message;
+    } refused_;
+    int selectedColumn_ = 0;
+    bool syncing_ = false;
+    bool readOnly_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,110 @@
+// Cell editors of data grids.
+#include "db_grid_delegate.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "db/dataset.h"
+#include "db_grid.h"
+#include "db_grid_model.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kChanged = "uiEditorChanged";
+
+}  // namespace
+
+DBGridDelegate::DBGridDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+bool DBGridDelegate::editorChanged(const QWidget* editor) {
+    return editor && editor->property(kChanged).toBool();
+}
+
+void DBGridDelegate::setEditorChanged(QWidget* editor, bool changed) {
+    if (editor)
+        editor->setProperty(kChanged, changed);
+}
+
+QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
+    db::TField* field = grid_->columnField(index.column());
+    QWidget* editor = nullptr;
+    if (field && field->Lookup() && field->LookupDataSet) {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        for (const auto& [key, result] :
+             field->LookupDataSet->lookupList(field->LookupKeyFields, field->LookupResultField))
+            list->addItem(field->displayTextOf(result), key);
+        QObject::connect(list, &QComboBox::activated, list, [this, list] {
+            setEditorChanged(list, true);
+            grid_->startEdit();
+            grid_->commitCellEditor();
+        });
+        editor = list;
+    } else {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        if (field && field->DataType() == db::ftString && field->Size() > 0)
+            line->setMaxLength(field->Size());
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, line] {
+            setEditorChanged(line, true);
+            grid_->startEdit();
+        });
+        editor = line;
+    }
+    grid_->editorCreated(editor);
+    return editor;
+}
+
+void DBGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // A change not yet written stays in the editor when the values are shown
+    // again (starting the record's edit shows them again).
+    if (editorChanged(editor))
+        return;
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        db::TField* field = grid_->columnField(index.column());
+        db::TField* key = field ? field->DataSet()->FindField(field->KeyFields) : nullptr;
+        list->setCurrentIndex(key ? list->findData(key->Value()) : -1);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(index.data(Qt::EditRole).toString());
+    }
+}
+
+void DBGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    grid_->editorReleased(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Keys that write the cell and move on, and the focus leaving the grid:
+    // when the data set refuses the value, the editor stays open in its cell.
+    auto* editor = qobject_cast<QWidget*>(object);
+    bool leaving = false;
+    if (event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        leaving = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+                  key == Qt::Key_Enter;
+    }
+    if (editor && leaving && !grid_->commitCellEditor())
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void DBGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    if (!editorChanged(editor))
+        return;
+    bool written = false;
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        written = model->setData(index, list->currentData(), DBGridModel::LookupKeyRole);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        written = model->setData(index, line->text(), Qt::EditRole);
+    }
+    if (written)
+        setEditorChanged(editor, false);
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// TDBLookupComboBox: a drop-down list on a lookup field of the current
+// record. It lists the rows of the lookup data set by the lookup's result
+// field and shows the current record's lookup value; choosing a row writes
+// that row's key into the record's key field (starting an edit), after which
+// every control on the key shows the chosen row.
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+#include <vector>
+
+#include "control.h"
+#include "db/datasource.h"
+#include "field_data_link.h"
+
+namespace ui {
+
+class TDBLookupComboBox : public TWidgetControl<QComboBox> {
+  public:
+    TDBLookupComboBox(QWidget* owner, const QString& name);
+
+    db::TDataSource* DataSource() const { return link_.dataSource(); }
+    void SetDataSource(db::TDataSource* source) { link_.setDataSource(source); }
+    // The lookup field the box shows.
+    QString DataField() const { return link_.fieldName(); }
+    void SetDataField(const QString& name) { link_.setFieldName(name); }
+    db::TField* Field() const { return link_.field(); }
+    QString Text() const { return currentText(); }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    void showPopup() override;
+
+  private:
+    // The record's key field that a choice writes.
+    db::TField* keyField() const;
+    void loadList();
+    void showField();
+    void choose(int index);
+
+    FieldDataLink link_;
+    std::vector<QVariant> keys_;
+    bool readOnly_ = false;
+};
+
+}  // namespace ui

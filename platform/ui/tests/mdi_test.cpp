@@ -1,0 +1,122 @@
+// MDI frames and children: children open at once inside the frame and become
+// active, two of one class can be open, caFree frees and the default action
+// only minimises; a child without a frame is refused.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "db/errors.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/window_test_support.h"
+
+namespace {
+
+using namespace ui;
+
+class TMenuUtama : public TForm {
+  public:
+    explicit TMenuUtama(QWidget* owner) : TForm(owner, "MenuUtama") {
+        SetFormStyle(fsMDIForm);
+        SetBounds(207, 174, 696, 480);
+    }
+};
+
+int activations = 0;
+
+class TForm3 : public TForm {
+  public:
+    explicit TForm3(QWidget* owner, bool freeOnClose = true) : TForm(owner, "Form3") {
+        SetFormStyle(fsMDIChild);
+        SetPosition(poDefault);
+        SetCaption("Form3");
+        SetBounds(0, 0, 300, 200);
+        BitBtn1 = new TBitBtn(this, "BitBtn1");
+        BitBtn1->SetKind(bkClose);
+        OnActivate = [] { ++activations; };
+        if (freeOnClose)
+            OnClose = [](TCloseAction& action) { action = caFree; };
+    }
+    TBitBtn* BitBtn1;
+};
+
+class MdiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        activations = 0;
+        frame = app.CreateForm<TMenuUtama>();
+        frame->Show();
+        ASSERT_TRUE(uitest::activate(frame));
+    }
+    uitest::ScriptedDialogs script;
+    TApplication app;
+    TMenuUtama* frame = nullptr;
+};
+
+TEST_F(MdiTest, ChildrenOfOneClassOpenTwiceInsideTheFrameAndBecomeActive) {
+    auto* first = new TForm3(frame);
+    uitest::settle();
+    EXPECT_TRUE(first->Visible());
+    EXPECT_EQ(frame->ActiveMDIChild(), first);
+    EXPECT_EQ(activations, 1);
+
+    auto* second = new TForm3(frame);
+    uitest::settle();
+    EXPECT_EQ(frame->MDIChildCount(), 2);
+    EXPECT_EQ(frame->ActiveMDIChild(), second);
+    EXPECT_EQ(activations, 2);
+    EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(
+        frame->mdiArea()->subWindowList().at(1)->geometry().topLeft()))
+        << "the child opened outside the frame";
+    EXPECT_NE(frame->mdiArea()->subWindowList().at(0)->pos(),
+              frame->mdiArea()->subWindowList().at(1)->pos())
+        << "the second child hides the first";
+
+    frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().at(0));
+    EXPECT_EQ(frame->ActiveMDIChild(), first);
+    EXPECT_EQ(activations, 3) << "turning back to a child must run its OnActivate";
+}
+
+TEST_F(MdiTest, ChildFreesItselfWithCaFree) {
+    QPointer<TForm3> child = new TForm3(frame);
+    uitest::settle();
+    child->BitBtn1->Click();
+    uitest::settle();
+    EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(frame->MDIChildCount(), 0) << "the frame kept an empty window";
+}
+
+TEST_F(MdiTest, ChildWithoutCaFreeIsOnlyMinimised) {
+    QPointer<TForm3> child = new TForm3(frame, false);
+    uitest::settle();
+    child->Close();
+    uitest::settle();
+    ASSERT_FALSE(child.isNull());
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().at(0)->isMinimized());
+}
+
+TEST_F(MdiTest, ClosingTheFrameEndsTheProgram) {
+    new TForm3(frame);
+    uitest::settle();
+    frame->Close();
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST(MdiWithoutFrameTest, CreatingAChildFailsWithTheWindowLayersError) {
+    uitest::ScriptedDialogs script;
+    TApplication app;
+    app.CreateForm<TForm>();
+    try {
+        TForm3 child(nullptr);
+        FAIL() << "an MDI child was created without an MDI frame";
+    } catch (const db::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Cannot create the MDI child window Form3: the program has no MDI main window");
+    }
+}
+
+}  // namespace
