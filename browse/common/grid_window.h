@@ -15,6 +15,8 @@
 #include "db/datasource.h"
 #include "db/table.h"
 #include "ui/button.h"
+#include "ui/db_grid.h"
+#include "ui/db_navigator.h"
 #include "ui/form.h"
 
 namespace browse {
@@ -39,6 +41,8 @@ class GridWindow : public ui::TForm {
     GridWindow(QWidget* owner, const GridWindowDesign& design, db::TDataSource* source,
                db::TTable* table);
 
+    ui::TDBGrid* DBGrid1;
+    ui::TDBNavigator* DBNavigator1;
     ui::TBitBtn* BitBtn1;
 
     // Opens the window's table; an open table stays as it is. A table that
