@@ -3,6 +3,7 @@
 // change before the row is posted, and neither can be typed into.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QTest>
 
