@@ -130,9 +130,14 @@ void pickFromBox(ui::TDBLookupComboBox* box, const QString& text) {
     ASSERT_TRUE(list->isVisible()) << box->Name().toStdString() << " opened no list";
     const int row = box->findText(text);
     ASSERT_GE(row, 0) << "the list holds no " << text.toStdString();
-    const QModelIndex entry = list->model()->index(row, 0);
-    list->scrollTo(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    // The open list ignores a click that follows its opening too closely, so
+    // the entry is reached with the arrow keys and taken with Enter.
+    while (list->currentIndex().row() != row) {
+        const int before = list->currentIndex().row();
+        QTest::keyClick(list, row > before ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(list->currentIndex().row(), before) << "the list did not move";
+    }
+    QTest::keyClick(list, Qt::Key_Return);
     uitest::settle();
 }
 

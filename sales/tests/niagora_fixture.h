@@ -78,7 +78,7 @@ void click(ui::TButton* button);
 void clickCloseBox(ui::TForm* window);
 // Clicks into the edit, selects its text and types over it.
 void typeInto(ui::TEdit* edit, const QString& text);
-// Opens the box's list with the mouse and clicks the entry with that text.
+// Opens the box's list with the mouse and chooses the entry with that text.
 void pickFromBox(ui::TDBLookupComboBox* box, const QString& text);
 
 QStringList columnTitles(const ui::TDBGrid* grid);
