@@ -47,8 +47,8 @@ void TDataModule3::createSales() {
     TablejualKodeLgn = new db::TStringField(Tablejual, "KodeLgn", 3);
     TablejualnamaPelanggan = db::makeLookupField<db::TStringField>(
         Tablejual, "namaPelanggan", "KodeLgn", Tablepelanggan, "Kodelgn", "Nama", 10);
-    TablejualAlamat = db::makeLookupField<db::TStringField>(Tablejual, "Alamat", "KodeLgn",
-                                                            Tablepelanggan, "Kodelgn", "Alamat", 20);
+    TablejualAlamat = db::makeLookupField<db::TStringField>(
+        Tablejual, "Alamat", "KodeLgn", Tablepelanggan, "Kodelgn", "Alamat", 20);
 
     Tabledjual = makeTable("Tabledjual", "djual6.db");
     TabledjualNofaktur = new db::TStringField(Tabledjual, "Nofaktur", 5);

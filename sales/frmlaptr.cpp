@@ -25,12 +25,12 @@ TFrmLapTr::TFrmLapTr(QWidget* owner) : ui::TForm(owner, "FrmLapTr") {
 void TFrmLapTr::createEdits() {
     Label1 = new ui::TLabel(this, "Label1");
     Label1->SetCaption("Tanggal Dari");
-    Label1->SetBounds(16, 12, 64, 13);
+    Label1->SetBounds(16, 12, 80, 13);
 
     // Two digits of day, month and year; only the year is required. The text
     // keeps the separators, so an untouched edit reads "  /  /  ".
     editdari = new ui::TMaskEdit(this, "editdari");
-    editdari->SetBounds(88, 8, 65, 21);
+    editdari->SetBounds(104, 8, 65, 21);
     editdari->SetEditMask("!99/99/00;1;_");
     editdari->SetMaxLength(8);
     editdari->SetText("  /  /  ");
@@ -38,10 +38,10 @@ void TFrmLapTr::createEdits() {
 
     Label2 = new ui::TLabel(this, "Label2");
     Label2->SetCaption("S/d");
-    Label2->SetBounds(164, 12, 20, 13);
+    Label2->SetBounds(180, 12, 24, 13);
 
     editsampai = new ui::TMaskEdit(this, "editsampai");
-    editsampai->SetBounds(192, 8, 65, 21);
+    editsampai->SetBounds(208, 8, 65, 21);
     editsampai->SetEditMask("!99/99/00;1;_");
     editsampai->SetMaxLength(8);
     editsampai->SetText("  /  /  ");
@@ -49,7 +49,7 @@ void TFrmLapTr::createEdits() {
 
     Button1 = new ui::TButton(this, "Button1");
     Button1->SetCaption("Preview");
-    Button1->SetBounds(272, 6, 75, 25);
+    Button1->SetBounds(288, 6, 75, 25);
     Button1->SetTabOrder(2);
     Button1->OnClick = [this] { Button1Click(); };
 }

@@ -30,9 +30,9 @@ TEST_F(NiagoraTest, MasterWindowsLabelAndBindTheirThreeEdits) {
     start();
     auto* customers = open<TFrmMstPelanggan>(FrmUtama->Pelanggan1);
 
-    EXPECT_EQ((QStringList{shows(FrmMstbrg->Label1), shows(FrmMstbrg->Label2),
-                           shows(FrmMstbrg->Label3)}),
-              (QStringList{"Kodebrg", "Namabrg", "Harga"}));
+    EXPECT_EQ(
+        (QStringList{shows(FrmMstbrg->Label1), shows(FrmMstbrg->Label2), shows(FrmMstbrg->Label3)}),
+        (QStringList{"Kodebrg", "Namabrg", "Harga"}));
     EXPECT_EQ((QStringList{shows(FrmMstbrg->DBEdit1), shows(FrmMstbrg->DBEdit2),
                            shows(FrmMstbrg->DBEdit3)}),
               (QStringList{"Databarang.Kodebrg", "Databarang.Namabrg", "Databarang.Harga"}));
@@ -40,13 +40,12 @@ TEST_F(NiagoraTest, MasterWindowsLabelAndBindTheirThreeEdits) {
                            FrmMstbrg->DBEdit3->Text()}),
               (QStringList{"B001", "Sabun", "2500"}));
 
-    EXPECT_EQ((QStringList{shows(customers->Label1), shows(customers->Label2),
-                           shows(customers->Label3)}),
-              (QStringList{"Kodelgn", "Nama", "Alamat"}));
+    EXPECT_EQ(
+        (QStringList{shows(customers->Label1), shows(customers->Label2), shows(customers->Label3)}),
+        (QStringList{"Kodelgn", "Nama", "Alamat"}));
     EXPECT_EQ((QStringList{shows(customers->DBEdit1), shows(customers->DBEdit2),
                            shows(customers->DBEdit3)}),
-              (QStringList{"Datapelanggan.Kodelgn", "Datapelanggan.Nama",
-                           "Datapelanggan.Alamat"}));
+              (QStringList{"Datapelanggan.Kodelgn", "Datapelanggan.Nama", "Datapelanggan.Alamat"}));
     EXPECT_EQ((QStringList{customers->DBEdit1->Text(), customers->DBEdit2->Text(),
                            customers->DBEdit3->Text()}),
               (QStringList{"C01", "Ani", "Jl. Melati 5"}));
@@ -78,8 +77,8 @@ struct ChildWindow {
 };
 
 template <class T>
-ChildWindow child(const char* name, ui::TMenuItem* TFrmUtama::*entry, QString source,
-                  bool allTen, bool closes) {
+ChildWindow child(const char* name, ui::TMenuItem* TFrmUtama::*entry, QString source, bool allTen,
+                  bool closes) {
     return {name,
             entry,
             [](ui::TForm* w) { return dynamic_cast<T*>(w)->Button1; },
@@ -107,8 +106,7 @@ TEST_P(ChildWindows, NavigatorShowsItsButtonsOnItsDataSource) {
     const std::vector<ui::TNavigateBtn> five{ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast,
                                              ui::nbCancel};
     for (int b = ui::nbFirst; b <= ui::nbRefresh; ++b) {
-        const bool wanted =
-            c.allTenButtons || std::find(five.begin(), five.end(), b) != five.end();
+        const bool wanted = c.allTenButtons || std::find(five.begin(), five.end(), b) != five.end();
         EXPECT_EQ(navigator->button(ui::TNavigateBtn(b))->isVisible(), wanted) << "button " << b;
     }
 }
@@ -134,15 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, ChildWindows,
     ::testing::Values(
         child<TFrmMstbrg>("MasterBarang", &TFrmUtama::Barang1, "Databarang", true, true),
-        child<TFrmMstPelanggan>("MasterPelanggan", &TFrmUtama::Pelanggan1, "Datapelanggan",
-                                true, false),
-        child<TFrmTransJual>("TransaksiPenjualan", &TFrmUtama::Penjualan1, "Datajual", true,
-                             false),
+        child<TFrmMstPelanggan>("MasterPelanggan", &TFrmUtama::Pelanggan1, "Datapelanggan", true,
+                                false),
+        child<TFrmTransJual>("TransaksiPenjualan", &TFrmUtama::Penjualan1, "Datajual", true, false),
         child<TFrmdataBrg>("InquiryBarang", &TFrmUtama::Barang2, "Databarang", false, false),
         child<TFrmDataLgn>("InquiryPelanggan", &TFrmUtama::Pelanggan2, "Datapelanggan", false,
                            false),
-        child<TFrmDataJual>("InquiryPenjualan", &TFrmUtama::Penjualan2, "Datajual", false,
-                            true)),
+        child<TFrmDataJual>("InquiryPenjualan", &TFrmUtama::Penjualan2, "Datajual", false, true)),
     [](const ::testing::TestParamInfo<ChildWindow>& info) { return info.param.name; });
 
 struct CodeEdit {
@@ -172,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, CodeEdits,
     ::testing::Values(
         CodeEdit{"ItemCode", &TFrmUtama::Barang1,
-                 [](ui::TForm* w) { return dynamic_cast<TFrmMstbrg*>(w)->DBEdit1; },
-                 "BRG00012345", "BRG0001"},
+                 [](ui::TForm* w) { return dynamic_cast<TFrmMstbrg*>(w)->DBEdit1; }, "BRG00012345",
+                 "BRG0001"},
         CodeEdit{"CustomerCode", &TFrmUtama::Pelanggan1,
-                 [](ui::TForm* w) { return dynamic_cast<TFrmMstPelanggan*>(w)->DBEdit1; },
-                 "C0099", "C00"},
+                 [](ui::TForm* w) { return dynamic_cast<TFrmMstPelanggan*>(w)->DBEdit1; }, "C0099",
+                 "C00"},
         CodeEdit{"InvoiceNumber", &TFrmUtama::Penjualan1,
-                 [](ui::TForm* w) { return dynamic_cast<TFrmTransJual*>(w)->DBEdit1; },
-                 "F009912", "F0099"},
+                 [](ui::TForm* w) { return dynamic_cast<TFrmTransJual*>(w)->DBEdit1; }, "F009912",
+                 "F0099"},
         CodeEdit{"SaleCustomerCode", &TFrmUtama::Penjualan1,
                  [](ui::TForm* w) { return dynamic_cast<TFrmTransJual*>(w)->DBEdit3; }, "C0299",
                  "C02"}),

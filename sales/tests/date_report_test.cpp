@@ -164,8 +164,8 @@ TEST_F(DateReport, SecondPreviewWithOtherDatesReplacesTheFilter) {
     const QStringList expected =
         QStringList{"page 1"} + kTitle + QStringList{"Tanggal", "02/03/05"} +
         sale("F0002", "T", "Budi") + kLineHeadings +
-        QStringList{"B003", "1500", "3", "4500", "SubTotal", "4500", "Total per Tanggal", "4500",
-                    "Grand Total", "4500"};
+        QStringList{"B003", "1500",        "3",   "4500", "SubTotal", "4500", "Total per Tanggal",
+                    "4500", "Grand Total", "4500"};
     EXPECT_EQ(printedTexts(script.previews()[1]), expected);
 }
 
@@ -223,9 +223,10 @@ TEST_P(DateReportBadDates, GiveTheConversionErrorAndLeaveTheFilterAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DateReportBadDates,
-    ::testing::Values(BadDates{"Untouched", "", "", "'  /  /  ' is not a valid date"},
-                      BadDates{"DayOutOfRange", "320305", "310305", "'32/03/05' is not a valid date"},
-                      BadDates{"MonthOutOfRange", "010305", "011305", "'01/13/05' is not a valid date"}),
+    ::testing::Values(
+        BadDates{"Untouched", "", "", "'  /  /  ' is not a valid date"},
+        BadDates{"DayOutOfRange", "320305", "310305", "'32/03/05' is not a valid date"},
+        BadDates{"MonthOutOfRange", "010305", "011305", "'01/13/05' is not a valid date"}),
     [](const ::testing::TestParamInfo<BadDates>& info) { return info.param.name; });
 
 TEST_F(NiagoraTest, UntouchedEditsOnAFreshWindowLeaveTheFilterOff) {

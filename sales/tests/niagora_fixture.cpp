@@ -98,8 +98,8 @@ void chooseMenuItem(ui::TMenuItem* item) {
     if (top == item)
         return;
     QMenu* menu = dynamic_cast<ui::TMenuItem*>(item->parent())->menu();
-    ASSERT_TRUE(menu->isVisible()) << "the drop-down of " << top->Name().toStdString()
-                                   << " did not open";
+    ASSERT_TRUE(menu->isVisible())
+        << "the drop-down of " << top->Name().toStdString() << " did not open";
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item->action()).center());
     uitest::settle();
 }

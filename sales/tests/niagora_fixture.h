@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QList>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 #include <QVariantList>
 #include <memory>
 #include <vector>
@@ -33,6 +33,7 @@
 namespace niagoratest {
 
 using niagora::DataModule3;
+using niagora::FrmMstbrg;
 using niagora::FrmUtama;
 
 class NiagoraTest : public ::testing::Test {

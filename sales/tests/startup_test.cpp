@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Command{"MasterBarang", &TFrmUtama::Barang1, typeid(TFrmMstbrg), "FrmMstbrg", kItems},
         Command{"MasterPelanggan", &TFrmUtama::Pelanggan1, typeid(TFrmMstPelanggan),
                 "FrmMstPelanggan", kCustomers},
-        Command{"TransaksiPenjualan", &TFrmUtama::Penjualan1, typeid(TFrmTransJual),
-                "FrmTransJual", kAll},
+        Command{"TransaksiPenjualan", &TFrmUtama::Penjualan1, typeid(TFrmTransJual), "FrmTransJual",
+                kAll},
         Command{"InquiryBarang", &TFrmUtama::Barang2, typeid(TFrmdataBrg), "FrmdataBrg", kItems},
         Command{"InquiryPelanggan", &TFrmUtama::Pelanggan2, typeid(TFrmDataLgn), "FrmDataLgn",
                 kCustomers},
@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kItems},
         Command{"LaporanPelanggan", &TFrmUtama::Penjualan3, typeid(TFrmLapLgn), "FrmLapLgn",
                 kCustomers},
-        Command{"LaporanPenjualan", &TFrmUtama::Penjualan4, typeid(TFrmLapTr), "FrmLapTr",
-                kAll}),
+        Command{"LaporanPenjualan", &TFrmUtama::Penjualan4, typeid(TFrmLapTr), "FrmLapTr", kAll}),
     [](const ::testing::TestParamInfo<Command>& info) { return info.param.name; });
 
 TEST_F(NiagoraTest, TwoItemMasterWindowsShowAndMoveTheSameItem) {
