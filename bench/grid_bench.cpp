@@ -1,0 +1,110 @@
+// A data grid on a million-row table: opened, shown and moved to the last
+// row, against a QTableView on a QSqlQueryModel over the same file fetched to
+// the end, in the same run. The counter first_paint_ms is the time from
+// showing the grid on the open table to its first paint (ours), or from
+// setting the query to the first paint (the baseline).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <memory>
+
+#include "bench_support.h"
+#include "db/datasource.h"
+#include "db/format_settings.h"
+#include "db/table.h"
+#include "ui/db_grid.h"
+#include "ui/form.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "grid_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *instance;
+}
+
+// Lets the window paint everything that is due.
+void paint(QWidget& window) {
+    window.repaint();
+    app().processEvents();
+}
+
+void BM_GridShowAndLast_Ours(benchmark::State& state) {
+    app();
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = bench::itemDirectory(kRows);
+    double firstPaintMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        db::TTable table(nullptr, "Tablebrg");
+        table.SetDatabaseName(dir);
+        table.SetTableName("Barang.db");
+        table.Open();
+        // The first paint counts from a shown grid on the open table.
+        QElapsedTimer paintClock;
+        paintClock.start();
+        ui::TForm form(nullptr, "Form2");
+        form.SetBounds(0, 0, 640, 480);
+        db::TDataSource source(nullptr, "Databarang", &table);
+        auto* grid = new ui::TDBGrid(&form, "DBGrid1");
+        grid->SetAlign(ui::alClient);
+        grid->SetDataSource(&source);
+        form.Show();
+        paint(form);
+        firstPaintMs = double(paintClock.nsecsElapsed()) / 1e6;
+        table.Last();
+        paint(form);
+        if (table.RecNo() != kRows)
+            state.SkipWithError("the grid is not on the last row");
+    }
+    state.counters["first_paint_ms"] = firstPaintMs;
+}
+BENCHMARK(BM_GridShowAndLast_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GridShowAndLast_Baseline(benchmark::State& state) {
+    app();
+    QString path = QDir(bench::itemDirectory(kRows)).filePath("Barang.db");
+    double firstPaintMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQueryModel model;
+            model.setQuery("SELECT * FROM Barang ORDER BY KodeBrg", db);
+            while (model.canFetchMore())
+                model.fetchMore();
+            QTableView view;
+            view.resize(640, 480);
+            view.setModel(&model);
+            view.show();
+            paint(view);
+            firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
+            view.scrollToBottom();
+            view.setCurrentIndex(model.index(model.rowCount() - 1, 0));
+            paint(view);
+            if (model.rowCount() != kRows)
+                state.SkipWithError("the model is not complete");
+        }
+        QSqlDatabase::removeDatabase("bench");
+    }
+    state.counters["first_paint_ms"] = firstPaintMs;
+}
+BENCHMARK(BM_GridShowAndLast_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
