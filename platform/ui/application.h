@@ -12,9 +12,9 @@
 #include <QString>
 #include <vector>
 
-namespace ui {
+#include "form.h"
 
-class TForm;
+namespace ui {
 
 class TApplication {
   public:
