@@ -12,9 +12,9 @@
 #include <QString>
 #include <vector>
 
-#include "form.h"
-
 namespace ui {
+
+class TForm;
 
 class TApplication {
   public:
