@@ -36,6 +36,15 @@ TApplication::~TApplication() {
         Application = nullptr;
 }
 
+// Out of line so that this header compiles where TForm is only declared.
+TForm* TApplication::MainForm() const {
+    return mainForm_;
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm_ = form;
+}
+
 QString TApplication::Title() const {
     return QApplication::applicationDisplayName();
 }

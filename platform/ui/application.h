@@ -33,9 +33,9 @@ class TApplication {
         return component;
     }
 
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const;
     // Makes another form the main form (the one whose closing ends Run).
-    void SetMainForm(TForm* form) { mainForm_ = form; }
+    void SetMainForm(TForm* form);
     QString Title() const;
     void SetTitle(const QString& title);
     // When on (the default), Run shows the main form.

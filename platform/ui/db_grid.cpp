@@ -133,15 +133,19 @@ void TDBGrid::columnsChanged() {
 }
 
 void TDBGrid::applyColumnWidths() {
-    int charWidth = fontMetrics().averageCharWidth();
+    // A column without a width of its own holds its field's display width in
+    // digits (the widest common characters of codes, numbers and dates) and
+    // its title, with room for the cell's margins.
+    const QFontMetrics metrics = fontMetrics();
+    const int digitWidth =
+        std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
     for (int c = 0; c < columnCount(); ++c) {
         TColumn* column = columns_.Items(c);
         int width = column ? column->Width() : 0;
         if (width <= 0) {
             db::TField* field = columnField(c);
-            int chars =
-                field ? std::max(field->DisplayWidth(), int(field->FieldName().size())) : 10;
-            width = chars * charWidth + 8;
+            int chars = field ? field->DisplayWidth() : 10;
+            width = std::max(chars * digitWidth, metrics.horizontalAdvance(columnTitle(c))) + 12;
         }
         setColumnWidth(c, width);
     }

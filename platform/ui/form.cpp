@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QScreen>
@@ -197,9 +198,27 @@ void TForm::becomeMdiChild() {
     sub->setWindowTitle(windowTitle());
     QSize room = frame->mdiArea()->viewport()->size();
     sub->resize(frame->isVisible() ? designed.boundedTo(room) : designed);
+    // Lay the frame out now, so that the client size is known (and can be
+    // set) before the window is first shown.
+    if (QLayout* frameLayout = sub->layout())
+        frameLayout->activate();
     subWindow_ = sub;
     mdiFrame_ = frame;
     showOnCreate_ = true;
+}
+
+void TForm::keepInsideFrame() {
+    // The MDI area places a new child where it overlaps the fewest others,
+    // which for a wide child can be partly outside the area; move it back in
+    // as far as its size allows.
+    if (!mdiFrame_ || !mdiFrame_->isVisible())
+        return;
+    QSize room = mdiFrame_->mdiArea()->viewport()->size();
+    QRect placed = subWindow_->geometry();
+    int left = std::max(0, std::min(placed.x(), room.width() - placed.width()));
+    int top = std::max(0, std::min(placed.y(), room.height() - placed.height()));
+    if (left != placed.x() || top != placed.y())
+        subWindow_->move(left, top);
 }
 
 void TForm::SetColor(const TColor& color) {
@@ -257,8 +276,11 @@ void TForm::finishCreation() {
 void TForm::Show() {
     finishCreation();
     if (subWindow_) {
+        bool first = !shownOnce_;
         QWidget::show();
         subWindow_->show();
+        if (first)
+            keepInsideFrame();
         if (mdiFrame_)
             mdiFrame_->mdiArea()->setActiveSubWindow(subWindow_);
         return;

@@ -185,6 +185,8 @@ class TForm : public QWidget {
     TCloseAction runOnClose(TCloseAction action);
     void becomeMdiChild();
     void becomeMdiFrame();
+    // Moves a newly placed MDI child back into its frame's area.
+    void keepInsideFrame();
 
     QVBoxLayout* layout_;
     FormScrollArea* scroll_;

@@ -44,6 +44,25 @@ class TForm3 : public TForm {
     TBitBtn* BitBtn1;
 };
 
+// A child sized before it becomes one, wider than any frame, and a child
+// that sets its client size.
+class TWideForm : public TForm {
+  public:
+    explicit TWideForm(QWidget* owner) : TForm(owner, "Form5") {
+        SetBounds(0, 0, 2000, 200);
+        SetFormStyle(fsMDIChild);
+    }
+};
+
+class TClientSizedForm : public TForm {
+  public:
+    explicit TClientSizedForm(QWidget* owner) : TForm(owner, "Form4") {
+        SetFormStyle(fsMDIChild);
+        SetClientWidth(300);
+        SetClientHeight(200);
+    }
+};
+
 class MdiTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -104,6 +123,25 @@ TEST_F(MdiTest, ClosingTheFrameEndsTheProgram) {
     uitest::settle();
     frame->Close();
     EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(MdiTest, ChildWiderThanTheRoomLeftOpensInsideTheFrame) {
+    new TForm3(frame);
+    uitest::settle();
+    new TWideForm(frame);
+    uitest::settle();
+    QRect room = frame->mdiArea()->viewport()->rect();
+    QRect placed = frame->mdiArea()->subWindowList().at(1)->geometry();
+    EXPECT_TRUE(room.contains(placed)) << "placed at " << placed.x() << "," << placed.y() << " "
+                                       << placed.width() << "x" << placed.height();
+}
+
+TEST_F(MdiTest, ClientSizeSetBeforeTheFirstShowingIsKept) {
+    auto* child = new TClientSizedForm(frame);
+    uitest::settle();
+    EXPECT_EQ(child->ClientWidth(), 300);
+    EXPECT_EQ(child->ClientHeight(), 200);
+    EXPECT_GT(child->Height(), 200) << "the title bar took room from the client";
 }
 
 TEST(MdiWithoutFrameTest, CreatingAChildFailsWithTheWindowLayersError) {

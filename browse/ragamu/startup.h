@@ -1,0 +1,13 @@
+// Ragamu's start-up: the windows and the data module the program begins with.
+#pragma once
+
+#include "ui/application.h"
+
+namespace ragamu {
+
+// Creates the main window MenuUtama and then the data module DataModule2,
+// owned by the application, and sets their global pointers. No child window
+// is open and every table is closed afterwards.
+void createForms(ui::TApplication& application);
+
+}  // namespace ragamu

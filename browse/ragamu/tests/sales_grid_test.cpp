@@ -1,0 +1,138 @@
+// Editing sale rows in Ragamu's sales window: the lookup columns are chosen
+// from lists that write the row's code, the computed columns follow every
+// change before the row is posted, and neither can be typed into.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QTest>
+
+#include "browse/common/grid_window.h"
+#include "browse/common/testing/grid_actions.h"
+#include "ragamu_fixture.h"
+#include "ui/testing/window_test_support.h"
+
+namespace ragamutest {
+namespace {
+
+using browsetest::rowTexts;
+
+// Columns of the sales grid.
+enum { kNoJual, kTanggal, kNamapelanggan, kNamabrg, kHarga, kJumlah, kBiaya, kDiskon, kBayar };
+
+class RagamuSalesGridTest : public RagamuTest {
+  protected:
+    void SetUp() override {
+        createTables({{"J0001", QDate(2012, 5, 2), "C01", "B01", 20.0}});
+        startRagamu();
+        browsetest::chooseMenuItem(MenuUtama->Penjualan1);
+        auto* window = dynamic_cast<browse::GridWindow*>(MenuUtama->ActiveMDIChild());
+        ASSERT_NE(window, nullptr);
+        grid = window->DBGrid1;
+        navigator = window->DBNavigator1;
+    }
+
+    ui::TDBGrid* grid = nullptr;
+    ui::TDBNavigator* navigator = nullptr;
+};
+
+TEST_F(RagamuSalesGridTest, LookupListsWriteTheCodeOfTheChosenRowAndTheRowIsComputedAgain) {
+    struct Case {
+        const char* name;
+        int column;
+        QStringList entries;
+        QString pick;
+        db::TField* code;
+        QString codeValue;
+        QStringList row;
+    };
+    const Case cases[] = {
+        {"item by name",
+         kNamabrg,
+         {"Sabun", "Permen", "Sisir"},
+         "Permen",
+         DataModule2->TablejualKdbrg,
+         "B02",
+         {"J0001", "02/05/2012", "Toko Ani", "Permen", "1", "20", "20", "3", "17"}},
+        {"item by price",
+         kHarga,
+         {"25", "1", ""},
+         "25",
+         DataModule2->TablejualKdbrg,
+         "B01",
+         {"J0001", "02/05/2012", "Toko Ani", "Sabun", "25", "20", "500", "75", "425"}},
+        {"item without a price",
+         kNamabrg,
+         {"Sabun", "Permen", "Sisir"},
+         "Sisir",
+         DataModule2->TablejualKdbrg,
+         "B03",
+         {"J0001", "02/05/2012", "Toko Ani", "Sisir", "", "20", "0", "0", "0"}},
+        {"customer by name",
+         kNamapelanggan,
+         {"Toko Ani", "Budi"},
+         "Budi",
+         DataModule2->TablejualKdspl,
+         "C02",
+         {"J0001", "02/05/2012", "Budi", "Sisir", "", "20", "0", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QComboBox* list = browsetest::openLookupList(grid, 0, c.column);
+        ASSERT_NE(list, nullptr) << "the lookup column opened no list";
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        browsetest::pickFromList(list, c.pick);
+        EXPECT_EQ(c.code->AsString(), c.codeValue);
+        EXPECT_EQ(rowTexts(grid, 0), c.row);
+        EXPECT_EQ(DataModule2->Tablejual->State(), db::dsEdit) << "the row was posted";
+        QTest::keyClick(list, Qt::Key_Escape);
+        uitest::settle();
+    }
+    QTest::mouseClick(navigator->button(ui::nbPost), Qt::LeftButton);
+    uitest::settle();
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join("\n").toStdString();
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    EXPECT_EQ(rowTexts(grid, 0),
+              (QStringList{"J0001", "02/05/2012", "Budi", "Sisir", "", "20", "0", "0", "0"}));
+}
+
+TEST_F(RagamuSalesGridTest, TypedQuantityChangesTheComputedColumnsBeforeThePost) {
+    browsetest::typeIntoCell(grid, 0, kJumlah, "19");
+    QTest::keyClick(browsetest::cellEditor(grid), Qt::Key_Tab);
+    uitest::settle();
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsEdit);
+    EXPECT_EQ(rowTexts(grid, 0).mid(kJumlah), (QStringList{"19", "475", "0", "475"}));
+
+    // Emptied, the quantity reads 0.
+    browsetest::clickCell(grid, 0, kJumlah);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = browsetest::cellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    uitest::settle();
+    EXPECT_EQ(rowTexts(grid, 0).mid(kJumlah), (QStringList{"", "0", "0", "0"}));
+}
+
+TEST_F(RagamuSalesGridTest, LookupAndComputedColumnsCannotBeTypedInto) {
+    const QStringList before = rowTexts(grid, 0);
+    for (int column : {kNamapelanggan, kNamabrg, kHarga, kBiaya, kDiskon, kBayar}) {
+        SCOPED_TRACE(column);
+        browsetest::clickCell(grid, 0, column);
+        QTest::keyClicks(grid, "9");
+        uitest::settle();
+        EXPECT_EQ(browsetest::cellEditor(grid), nullptr) << "a text editor opened";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        uitest::settle();
+        EXPECT_EQ(rowTexts(grid, 0), before);
+        EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    }
+}
+
+}  // namespace
+}  // namespace ragamutest

@@ -1,0 +1,12 @@
+// Lembarin's window, created at start-up.
+#include "startup.h"
+
+#include "unit1.h"
+
+namespace lembarin {
+
+void createForms(ui::TApplication& app) {
+    Form1 = app.CreateForm<TForm1>();
+}
+
+}  // namespace lembarin

@@ -1,0 +1,12 @@
+// Urutama's start-up: creates its one window, the student list TForm1, which
+// so becomes the main window. The application owns it.
+#pragma once
+
+#include "ui/application.h"
+
+namespace urutama {
+
+// Sets Form1.
+void createForms(ui::TApplication& app);
+
+}  // namespace urutama
