@@ -83,6 +83,9 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent) {
+    // The form's first focus goes to its first control in tab order, never to
+    // the scroll area around them.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
 }

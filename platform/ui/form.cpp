@@ -472,8 +472,19 @@ void collectTabChain(QWidget* container, std::vector<QWidget*>& chain) {
 void TForm::applyTabOrder() {
     std::vector<QWidget*> chain;
     collectTabChain(client_, chain);
+    if (chain.empty())
+        return;
+    // Qt does not move the widget that comes first in the window's focus
+    // chain behind the one that comes last. The client area precedes every
+    // control: made a tab stop for the while, it anchors the chain, so that
+    // no move is of that kind and the first control in tab order comes
+    // first.
+    Qt::FocusPolicy policy = client_->focusPolicy();
+    client_->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(client_, chain[0]);
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    client_->setFocusPolicy(policy);
 }
 
 void TForm::setStatusBar(TStatusBar* bar) {
