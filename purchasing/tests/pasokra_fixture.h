@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "purchasing/unit1.h"
 #include "purchasing/unit2.h"
 #include "ui/application.h"
+#include "ui/db_grid.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
 
@@ -101,6 +103,27 @@ class PasokraTest : public ::testing::Test {
     static void click(ui::TButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
         uitest::settle();
+    }
+
+    // The text a grid shows in a cell.
+    static QString cell(ui::TDBGrid* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    // Goes to the cell and types the text as a user does: the first key
+    // opens the cell editor, the rest goes into it.
+    static void typeIntoCell(ui::TDBGrid* grid, int row, int column, const QString& text) {
+        grid->SetFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        QTest::keyClicks(grid, text.left(1));
+        if (QLineEdit* editor = cellEditor(grid))
+            QTest::keyClicks(editor, text.mid(1));
+    }
+    // The grid's open cell editor, or nullptr.
+    static QLineEdit* cellEditor(ui::TDBGrid* grid) {
+        for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
     }
 
     dbtool::TestDirectory dir;
