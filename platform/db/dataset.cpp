@@ -526,8 +526,7 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::Resync() {
-    if (!Active())
-        return;
+    if (!Active()) return;
     if (state_ == dsBrowse) {
         rebuildKeepingRecord();
         return;
@@ -537,11 +536,9 @@ void TDataSet::Resync() {
     internalRebuild();
     int n = internalRowCount();
     int p = bookmark ? internalFindBookmark(bookmark) : -1;
-    if (p < 0)
-        p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
+    if (p < 0) p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
     pos_ = p;
-    if (state_ == dsInsert)
-        insertPos_ = std::clamp(insertPos_, 0, n);
+    if (state_ == dsInsert) insertPos_ = std::clamp(insertPos_, 0, n);
     if (state_ == dsEdit && p < 0) {
         // The record being edited is gone with the rollback.
         state_ = dsBrowse;
