@@ -383,7 +383,7 @@ bool TDBGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void TDBGrid::doExit() {
+void TDBGrid::settleInput() {
     if (!commitEditor()) {
         QString message = refused_.message;
         refused_ = {};
@@ -393,6 +393,10 @@ void TDBGrid::doExit() {
     db::TDataSet* ds = dataSet();
     if (ds && ds->State() == db::dsInsert && !ds->Modified())
         ds->Cancel();
+}
+
+void TDBGrid::doExit() {
+    settleInput();
     TControl::doExit();
 }
 

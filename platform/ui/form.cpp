@@ -356,6 +356,12 @@ void TForm::Close() {
         SetModalResult(mrCancel);
         return;
     }
+    // What was typed into the focused control goes into the record before
+    // the window goes (the record itself stays pending); a value the field
+    // refuses keeps the window open. Closing the main form ends the program
+    // whatever was typed.
+    if (!(Application && Application->MainForm() == this) && !settlePendingInput())
+        return;
     TCloseAction action = runOnClose(subWindow_ ? caMinimize : caHide);
     if (action == caNone)
         return;
@@ -378,6 +384,18 @@ void TForm::Close() {
         case caNone:
             break;
     }
+}
+
+bool TForm::settlePendingInput() {
+    QWidget* focus = focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return true;
+    // The focus may lie in a part of the control (a grid's cell editor).
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        if (TControl* control = asControl(w))
+            return dispatch([control] { control->settleInput(); });
+    }
+    return true;
 }
 
 void TForm::Hide() {

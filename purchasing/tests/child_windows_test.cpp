@@ -277,6 +277,58 @@ TEST_F(PasokraTest, AWindowOpenedAgainShowsTheRowThatWasCurrent) {
     EXPECT_EQ(master->DBEdit1->Text(), "B0003");
 }
 
+TEST_F(PasokraTest, ANewItemTypedIntoAClosedWindowStaysPendingForTheNextOne) {
+    createTables();
+    showMainWindow();
+    QPointer<pasokra::TMasterBarang> first = choose<pasokra::TMasterBarang>(menuUtama->Barang1);
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first->DBNavigator1->button(ui::nbInsert), Qt::LeftButton);
+    first->DBEdit1->SetFocus();
+    QTest::keyClicks(first->DBEdit1, "B0009");
+    QTest::keyClick(first->DBEdit1, Qt::Key_Tab);
+    QTest::keyClicks(first->DBEdit2, "Teh Melati");
+
+    first->close();
+    uitest::settle();
+    ASSERT_TRUE(first.isNull());
+    EXPECT_EQ(DataModule3->Tablebarang->State(), db::dsInsert)
+        << "closing the window posted or dropped the new item";
+
+    auto* second = choose<pasokra::TMasterBarang>(menuUtama->Barang1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->DBEdit1->Text(), "B0009");
+    EXPECT_EQ(second->DBEdit2->Text(), "Teh Melati") << "the text being typed at closing is lost";
+    QTest::mouseClick(second->DBNavigator1->button(ui::nbPost), Qt::LeftButton);
+    EXPECT_EQ(DataModule3->Tablebarang->State(), db::dsBrowse);
+    EXPECT_EQ(DataModule3->Tablebarang->RecordCount(), 4);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+}
+
+TEST_F(PasokraTest, ClosingAGridWindowWritesTheOpenCellAndDropsAnUntouchedNewRow) {
+    createTables();
+    showMainWindow();
+    QPointer<pasokra::TDatasuplier> suppliers = choose<pasokra::TDatasuplier>(menuUtama->Suplier2);
+    ASSERT_TRUE(suppliers);
+    typeIntoCell(suppliers->DBGrid1, 0, 1, "PT Sumber Rejeki");
+    suppliers->close();
+    uitest::settle();
+    ASSERT_TRUE(suppliers.isNull());
+    EXPECT_EQ(DataModule3->Tablesuplier->State(), db::dsEdit);
+    EXPECT_EQ(DataModule3->TablesuplierNamaSpl->AsString(), "PT Sumber Rejeki");
+
+    suppliers = choose<pasokra::TDatasuplier>(menuUtama->Suplier2);
+    ASSERT_TRUE(suppliers);
+    suppliers->DBGrid1->SetFocus();
+    suppliers->DBGrid1->setCurrentIndex(suppliers->DBGrid1->model()->index(3, 0));
+    QTest::keyClick(suppliers->DBGrid1, Qt::Key_Down);
+    ASSERT_EQ(DataModule3->Tablesuplier->State(), db::dsInsert);
+    suppliers->close();
+    uitest::settle();
+    EXPECT_EQ(DataModule3->Tablesuplier->State(), db::dsBrowse);
+    EXPECT_EQ(DataModule3->Tablesuplier->RecordCount(), 4);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+}
+
 struct OpenFailure {
     const char* name;
     QString missingFile;
