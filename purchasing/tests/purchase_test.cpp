@@ -2,7 +2,8 @@
 // header follows the inquiry window's header grid in every window; a
 // supplier chosen by name is stored with a code of 4 characters; a header
 // without lines takes a new line under its number; a line whose item is
-// unknown shows no name and no price; a date that cannot be read is refused.
+// unknown shows no name and no price; a date that cannot be read and a
+// purchase number taken already are refused and nothing is lost.
 #include <QAbstractItemView>
 
 #include "pasokra_fixture.h"
