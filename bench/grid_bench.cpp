@@ -11,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <memory>
 
 #include "bench_support.h"
 #include "db/datasource.h"
@@ -24,13 +23,15 @@ namespace {
 
 constexpr int kRows = 1000000;
 
+// The application lives until the process ends: destroying it among the
+// static destructors at exit would run after Qt's own have gone.
 QApplication& app() {
     static int argc = 1;
     static char name[] = "grid_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> instance = [] {
+    static QApplication* instance = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *instance;
 }

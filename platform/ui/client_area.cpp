@@ -83,8 +83,9 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent) {
-    // The form's first focus goes to its first control in tab order, never to
-    // the scroll area around them.
+    // Only the controls take the focus: a click on a control that takes none
+    // (a speed button, a label) must leave the focus where it was, and the
+    // form's first focus goes to its first control in tab order.
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);

@@ -162,6 +162,11 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
         showErrorLater(*error);
         return false;
     }
+    // The exit handler put the focus back into the control (a check that
+    // refuses the value): the control was not left, and the next attempt to
+    // leave runs the handler again.
+    if (QApplication::focusWidget() == self_)
+        return false;
     if (form->enteredControl() == this)
         form->setEnteredControl(nullptr);
     return true;

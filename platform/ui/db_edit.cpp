@@ -41,7 +41,9 @@ void TDBEdit::showField(db::TField* written) {
     SetMaxLength(field && field->DataType() == db::ftString ? field->Size() : 0);
     if (text != Text()) {
         setText(text);  // runs OnChange
-    } else {
+    } else if (!written || written == field) {
+        // Another record (or this field written again) counts as a change
+        // even with the same text; a write of another field does not.
         dispatch([this] { changed(); });
     }
     setModified(false);

@@ -5,7 +5,8 @@
 // error when the edit is left, and the edit keeps the text and the focus.
 // The edit takes at most the field's width; Escape shows the field again.
 // OnChange runs whenever the shown text changes, also when another record
-// becomes current.
+// becomes current with the same text, but not when a write of another field
+// of the record leaves the text as it was.
 #pragma once
 
 #include "db/datasource.h"

@@ -185,7 +185,12 @@ void TDBGrid::syncCurrent() {
     if (!ds || !ds->Active() || model_->rowCount() == 0 || model_->columnCount() == 0)
         return;
     int row = std::clamp(ds->displayRowOfCurrent(), 0, model_->rowCount() - 1);
-    int column = std::clamp(selectedColumn_, 0, model_->columnCount() - 1);
+    // While the column events run, SelectedIndex names the column being left
+    // but the grid is already in the new one: a field they write must not
+    // move it back.
+    int column =
+        columnChanging_ && currentIndex().isValid() ? currentIndex().column() : selectedColumn_;
+    column = std::clamp(column, 0, model_->columnCount() - 1);
     QModelIndex target = model_->index(row, column);
     if (currentIndex() == target)
         return;
@@ -212,10 +217,12 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     if (!current.isValid())
         return;
     if (previous.isValid() && current.column() != previous.column()) {
+        columnChanging_ = true;
         selectedColumn_ = previous.column();
         dispatch(OnColExit);
         selectedColumn_ = current.column();
         dispatch(OnColEnter);
+        columnChanging_ = false;
     }
     selectedColumn_ = current.column();
     if (!previous.isValid() || current.row() != previous.row())
@@ -363,24 +370,27 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TDBGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::FocusIn) {
+    if (watched == editor_ && event->type() == QEvent::FocusIn)
         controlFocusIn(static_cast<QFocusEvent*>(event));
-    } else if (watched == editor_ && event->type() == QEvent::FocusOut) {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        QWidget* now = QApplication::focusWidget();
-        bool otherWindow = focus->reason() == Qt::ActiveWindowFocusReason ||
-                           focus->reason() == Qt::PopupFocusReason;
-        if (!otherWindow && (!now || !isAncestorOf(now))) {
-            // Leaving the grid from a cell editor: write the cell, then leave
-            // the grid; a refused value keeps the focus in the cell.
-            if (!commitCellEditor()) {
-                editor_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            controlFocusOut(focus);
-        }
-    }
     return QTableView::eventFilter(watched, event);
+}
+
+bool TDBGrid::editorFocusOut(QWidget* editor, QFocusEvent* focus) {
+    if (editor != editor_)
+        return false;
+    QWidget* now = QApplication::focusWidget();
+    bool otherWindow =
+        focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason;
+    if (otherWindow || (now && isAncestorOf(now)))
+        return false;
+    // Leaving the grid from a cell editor: write the cell, then leave the
+    // grid; a refused value keeps the focus in the cell.
+    if (!commitCellEditor()) {
+        editor_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    controlFocusOut(focus);
+    return false;
 }
 
 void TDBGrid::settleInput() {

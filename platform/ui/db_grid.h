@@ -59,6 +59,11 @@ class TDBGrid : public TWidgetControl<QTableView> {
     void startEdit();
     void editorCreated(QWidget* editor);
     void editorReleased(QWidget* editor);
+    // The cell editor is losing the focus (the delegate asks before it closes
+    // the editor). Leaving the grid writes the cell and leaves the grid (its
+    // exit event runs); returns true when the value was refused and the focus
+    // stays in the cell.
+    bool editorFocusOut(QWidget* editor, QFocusEvent* focus);
     // Writes the open cell editor's change now; a refused value is shown in
     // the error box and the editor stays. Returns whether it was written.
     bool commitCellEditor();
@@ -100,6 +105,7 @@ class TDBGrid : public TWidgetControl<QTableView> {
     } refused_;
     int selectedColumn_ = 0;
     bool syncing_ = false;
+    bool columnChanging_ = false;  // OnColExit and OnColEnter are running
     bool readOnly_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "db_grid_delegate.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -89,6 +90,10 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
                   key == Qt::Key_Enter;
     }
     if (editor && leaving && !grid_->commitCellEditor())
+        return true;
+    // The grid is told before the base closes the editor.
+    if (editor && event->type() == QEvent::FocusOut &&
+        grid_->editorFocusOut(editor, static_cast<QFocusEvent*>(event)))
         return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }

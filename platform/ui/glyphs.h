@@ -10,7 +10,7 @@
 
 namespace ui {
 
-// One of Qt's standard pictures.
+// One of the style's standard pictures, made once per picture and shared.
 QIcon stockIcon(QStyle::StandardPixmap picture);
 // The theme's picture of that name, or the standard picture.
 QIcon themeIcon(const QString& name, QStyle::StandardPixmap fallback);

@@ -2,7 +2,10 @@
 #include "window_test_support.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 namespace uitest {
 
@@ -14,6 +17,17 @@ void settle() {
 }
 
 bool activate(QWidget* window) {
+    // The offscreen platform keeps a window it hid as its focus window, so a
+    // window shown again is not activated; another window shown for a moment
+    // takes the focus window away first.
+    if (!window->isActiveWindow() && QGuiApplication::focusWindow() &&
+        QGuiApplication::focusWindow() == window->windowHandle()) {
+        QWidget other;
+        other.setGeometry(0, 0, 1, 1);
+        other.show();
+        (void)QTest::qWaitForWindowActive(&other, 1000);
+        other.hide();
+    }
     window->activateWindow();
     bool active = QTest::qWaitForWindowActive(window, 1000);
     settle();

@@ -139,6 +139,17 @@ TEST_F(DBEditTest, OnChangeRunsForEveryNewRecordEvenWithTheSameText) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(DBEditTest, AWriteOfAnotherFieldLeavesOnChangeAloneWhileTheTextStays) {
+    int changes = 0;
+    DBEdit3->OnChange = [&] { ++changes; };
+    Tablebrg.Edit();
+    Tablebrg.FieldByName("NamaBrg")->SetAsString("Sabun Cair");
+    EXPECT_EQ(changes, 0) << "the stock edit shows the same text";
+    Tablebrg.FieldByName("Stok")->SetAsFloat(11);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(DBEdit3->Text(), "11");
+}
+
 TEST_F(DBEditTest, EscapeShowsTheFieldAgain) {
     DBEdit2->SetFocus();
     QTest::keyClicks(DBEdit2, "xyz");

@@ -1,6 +1,7 @@
 // Data grids on the store's sale lines and items: in-place editing, new rows,
 // posting on a row change, dropping an untouched new row, the column exit
 // event, lookup and calculated columns, and the cursor both ways.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -108,6 +109,17 @@ TEST_F(DBGridTest, NewRowTypedIntoIsPostedWithTheMastersKey) {
     EXPECT_EQ(Tablesubjual.FieldByName("NoFaktur")->AsString(), "2026120001");
 }
 
+TEST_F(DBGridTest, LeavingTheGridFromAnOpenCellEditorWritesTheCellAndRunsTheExit) {
+    int exits = 0;
+    DBGrid1->OnExit = [&] { ++exits; };
+    typeInto(0, 2, "7");
+    ASSERT_NE(openEditor(), nullptr);
+    Edit1->SetFocus();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Tablesubjual.FieldByName("Jumlah")->AsFloat(), 7.0);
+    EXPECT_EQ(QApplication::focusWidget(), Edit1);
+}
+
 TEST_F(DBGridTest, InsertKeyStartsANewRowAtTheCurrentOne) {
     DBGrid1->setCurrentIndex(DBGrid1->model()->index(1, 0));
     QTest::keyClick(DBGrid1, Qt::Key_Insert);
@@ -128,6 +140,23 @@ TEST_F(DBGridTest, ColumnExitRunsAfterTheValueIsWrittenWithTheOldColumnSelected)
     EXPECT_EQ(selected, "KodeBrg");
     EXPECT_EQ(codeSeen, "B0001");
     EXPECT_EQ(DBGrid1->SelectedField()->FieldName(), "Namabrg");
+}
+
+TEST_F(DBGridTest, AFieldWrittenWhenAColumnIsLeftLeavesTheGridInTheNewColumn) {
+    Tablejual.Next();  // a sale without lines: the first line is inserted
+    DBGrid1->OnColExit = [&] {
+        if (DBGrid1->SelectedField()->FieldName() != "Namabrg")
+            return;
+        Tablebrg.SetIndexName("NamaIdx");
+        Tablebrg.SetIndexName("");
+        Tablesubjual.FieldByName("HargaJual")->SetAsFloat(9000);
+    };
+    typeInto(0, 0, "B0001");
+    QTest::keyClick(openEditor(), Qt::Key_Tab);
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 2));
+    EXPECT_EQ(Tablesubjual.FieldByName("HargaJual")->AsFloat(), 9000.0);
+    EXPECT_EQ(DBGrid1->currentIndex(), DBGrid1->model()->index(0, 2));
+    EXPECT_EQ(DBGrid1->SelectedField()->FieldName(), "Jumlah");
 }
 
 TEST_F(DBGridTest, LookupColumnListsTheResultValuesAndWritesTheKey) {

@@ -1,0 +1,163 @@
+// The sale entry and sale inquiry windows on the shared sale headers and
+// lines: the customer boxes and the code edit on one customer code, the lines
+// grids' columns with the calculated "Bayar" only in the inquiry, a new line
+// taking the current sale's invoice number, the item lookup column, headers
+// moved in one window changing the lines in every window, and refused values.
+#include <QComboBox>
+#include <QPointer>
+
+#include "niagora_fixture.h"
+#include "sales/frmdatajual.h"
+#include "sales/frmtransjual.h"
+
+namespace niagoratest {
+namespace {
+
+using niagora::TFrmDataJual;
+using niagora::TFrmTransJual;
+
+class SaleWindows : public NiagoraTest {
+  protected:
+    void SetUp() override {
+        createShop();
+        start();
+        entry = open<TFrmTransJual>(FrmUtama->Penjualan1);
+    }
+    TFrmTransJual* entry = nullptr;
+};
+
+TEST_F(SaleWindows, EntryWindowShowsTheHeaderOfTheCurrentSale) {
+    EXPECT_EQ(entry->Label1->Caption(), "Nofaktur");
+    EXPECT_EQ(entry->Label2->Caption(), "Tanggal");
+    EXPECT_EQ(entry->Label3->Caption(), "Pelanggan");
+    EXPECT_EQ(entry->Label4->Caption(), "Alamat");
+    EXPECT_EQ((QStringList{entry->DBEdit1->Text(), entry->DBEdit2->Text(), entry->DBEdit3->Text(),
+                           entry->DBLookupComboBox1->Text(), entry->DBLookupComboBox2->Text()}),
+              (QStringList{"F0001", "01/03/05", "C01", "Ani", "Jl. Melati 5"}));
+}
+
+TEST_F(SaleWindows, ChoosingAnAddressChangesTheCustomerCodeAndName) {
+    pickFromBox(entry->DBLookupComboBox2, "Jl. Mawar 7");
+
+    EXPECT_EQ(DataModule3->Tablejual->State(), db::dsEdit);
+    EXPECT_EQ(DataModule3->TablejualKodeLgn->AsString(), "C02");
+    EXPECT_EQ(entry->DBEdit3->Text(), "C02");
+    EXPECT_EQ(entry->DBLookupComboBox1->Text(), "Budi");
+    EXPECT_EQ(entry->DBLookupComboBox2->Text(), "Jl. Mawar 7");
+}
+
+TEST_F(SaleWindows, ChoosingANameChangesTheCodeAndTheAddress) {
+    pickFromBox(entry->DBLookupComboBox1, "Budi");
+
+    EXPECT_EQ(entry->DBEdit3->Text(), "C02");
+    EXPECT_EQ(entry->DBLookupComboBox2->Text(), "Jl. Mawar 7");
+}
+
+TEST_F(SaleWindows, OnlyTheInquiryLinesGridShowsBayarLast) {
+    auto* inquiry = open<TFrmDataJual>(FrmUtama->Penjualan2);
+
+    EXPECT_EQ(columnTitles(entry->DBGrid1),
+              (QStringList{"Nofaktur", "Kodebrg", "Jumlah", "Namabrg", "Harga"}));
+    EXPECT_EQ(columnTitles(inquiry->DBGrid1),
+              (QStringList{"Nofaktur", "Tanggal", "Lunas", "KodeLgn", "namaPelanggan", "Alamat"}));
+    EXPECT_EQ(columnTitles(inquiry->DBGrid2),
+              (QStringList{"Nofaktur", "Kodebrg", "Jumlah", "Namabrg", "Harga", "Bayar"}));
+
+    EXPECT_EQ(rowTexts(inquiry->DBGrid1, 2),
+              (QStringList{"F0003", "01/03/05", "Y", "C02", "Budi", "Jl. Mawar 7"}));
+    EXPECT_EQ(rowTexts(inquiry->DBGrid2, 0),
+              (QStringList{"F0001", "B001", "2", "Sabun", "2500", "5000"}));
+    EXPECT_EQ(rowTexts(inquiry->DBGrid2, 1),
+              (QStringList{"F0001", "B002", "4", "Pasta", "12.5", "50"}));
+    EXPECT_EQ(rowTexts(entry->DBGrid1, 1), (QStringList{"F0001", "B002", "4", "Pasta", "12.5"}));
+}
+
+TEST_F(SaleWindows, NewLineTypedIntoTheEntryGridTakesTheCurrentInvoiceNumber) {
+    auto* inquiry = open<TFrmDataJual>(FrmUtama->Penjualan2);
+    QTest::mouseClick(inquiry->DBNavigator1->button(ui::nbNext), Qt::LeftButton);
+    entry->SetFocus();
+    uitest::settle();
+
+    typeIntoCell(entry->DBGrid1, 0, 2, "1");
+    QTest::keyClick(entry->DBGrid1, Qt::Key_Down);
+    ASSERT_EQ(entry->DBGrid1->model()->rowCount(), 2) << "Down on the last line added no line";
+    typeIntoCell(entry->DBGrid1, 1, 1, "B001");
+    typeIntoCell(entry->DBGrid1, 1, 2, "2");
+    QTest::keyClick(entry->DBGrid1, Qt::Key_Up);
+
+    EXPECT_EQ(DataModule3->Tabledjual->State(), db::dsBrowse);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join("\n").toStdString();
+    EXPECT_EQ(rowTexts(inquiry->DBGrid2, 0),
+              (QStringList{"F0002", "B003", "1", "Sikat", "1500", "1500"}));
+    EXPECT_EQ(rowTexts(inquiry->DBGrid2, 1),
+              (QStringList{"F0002", "B001", "2", "Sabun", "2500", "5000"}));
+}
+
+TEST_F(SaleWindows, ChoosingAnItemNameInTheLinesGridWritesItsCode) {
+    auto* inquiry = open<TFrmDataJual>(FrmUtama->Penjualan2);
+    entry->SetFocus();
+    uitest::settle();
+    const QModelIndex name = entry->DBGrid1->model()->index(0, 3);
+    QTest::mouseClick(entry->DBGrid1->viewport(), Qt::LeftButton, {},
+                      entry->DBGrid1->visualRect(name).center());
+    QTest::keyClick(entry->DBGrid1, Qt::Key_F2);
+    QComboBox* list = nullptr;
+    for (QComboBox* box : entry->DBGrid1->viewport()->findChildren<QComboBox*>())
+        if (box->isVisible())
+            list = box;
+    ASSERT_NE(list, nullptr) << "the name column opened no list";
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemText(i);
+    EXPECT_EQ(names, (QStringList{"Sabun", "Pasta", "Sikat"}));
+
+    for (int i = 0; i < list->count() && list->currentText() != "Sikat"; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    uitest::settle();
+
+    EXPECT_EQ(DataModule3->TabledjualKodebrg->AsString(), "B003");
+    EXPECT_EQ(rowTexts(entry->DBGrid1, 0), (QStringList{"F0001", "B003", "2", "Sikat", "1500"}));
+    EXPECT_EQ(rowTexts(inquiry->DBGrid2, 0).last(), "3000") << "Bayar did not follow the item";
+}
+
+TEST_F(SaleWindows, MovingToAnotherSaleInOneWindowChangesTheLinesInEvery) {
+    auto* inquiry = open<TFrmDataJual>(FrmUtama->Penjualan2);
+    auto* secondEntry = open<TFrmTransJual>(FrmUtama->Penjualan1);
+
+    QTest::mouseClick(secondEntry->DBNavigator1->button(ui::nbLast), Qt::LeftButton);
+
+    EXPECT_EQ(entry->DBEdit1->Text(), "F0003");
+    for (ui::TDBGrid* lines : {entry->DBGrid1, secondEntry->DBGrid1, inquiry->DBGrid2}) {
+        SCOPED_TRACE(lines->ParentForm()->Name().toStdString());
+        ASSERT_EQ(lines->model()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(lines, 0).mid(0, 3), (QStringList{"F0003", "B001", "1"}));
+    }
+}
+
+TEST_F(SaleWindows, DateThatDoesNotConvertIsRefusedAndTheSaleStaysInEdit) {
+    typeInto(entry->DBEdit2, "31/02/05");
+    QTest::mouseClick(entry->DBEdit3, Qt::LeftButton);
+    uitest::settle();
+
+    EXPECT_EQ(script.errors(), QStringList{"'31/02/05' is not a valid date"});
+    EXPECT_TRUE(entry->DBEdit2->hasFocus());
+    EXPECT_EQ(DataModule3->Tablejual->State(), db::dsEdit);
+}
+
+TEST_F(SaleWindows, InvoiceNumberThatExistsIsRefusedAndTheNewSaleStaysPending) {
+    QTest::mouseClick(entry->DBNavigator1->button(ui::nbInsert), Qt::LeftButton);
+    typeInto(entry->DBEdit1, "F0002");
+    typeInto(entry->DBEdit2, "05/03/05");
+    QTest::mouseClick(entry->DBNavigator1->button(ui::nbPost), Qt::LeftButton);
+    uitest::settle();
+
+    EXPECT_EQ(script.errors(),
+              QStringList{
+                  "Tablejual (jual6.db): Key violation (a row with this key is stored already)."});
+    EXPECT_EQ(DataModule3->Tablejual->State(), db::dsInsert);
+    EXPECT_EQ(entry->DBEdit1->Text(), "F0002");
+}
+
+}  // namespace
+}  // namespace niagoratest

@@ -1,0 +1,33 @@
+// What the store's sale and purchase entry windows share: the names of the
+// data set states, the mode label that names the table a window follows with
+// its state, and the cancel of a new document with its stored lines.
+#pragma once
+
+#include <QString>
+
+#include "db/datasource.h"
+#include "db/query.h"
+#include "ui/label.h"
+
+namespace kedaiva {
+
+// "Not Active", "Browsing", "Editing", "Inserting"; the empty text for the
+// other nine states.
+QString datasetStateName(db::TDataSetState state);
+
+// The mode label: while the mode source follows a data set, the caption
+// "[<component name>: <state name>]"; the font red while that state is edit
+// or insert, blue otherwise (also when no data set is followed, which leaves
+// the caption as it was).
+void showMode(ui::TLabel* label, const db::TDataSource& modeSource);
+
+// Cancels a document being inserted (nothing in any other state of the
+// header): runs statementHead followed by the quoted number on the query,
+// prepared and executed, which deletes the document's stored lines; then
+// drops a line still being typed and cancels the header, which shows the
+// record that was current before. When the statement fails the error is
+// raised and the header stays in insert state.
+void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString& number,
+                       db::TQuery& query, const QString& statementHead);
+
+}  // namespace kedaiva

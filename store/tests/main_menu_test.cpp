@@ -1,0 +1,159 @@
+// The main menu window: every entry with its component name, shortcut, hint
+// and picture size; the hints in status panel 0; the first entry winning a
+// shared shortcut; the one-second clock in panel 1; the commands bound.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "db/format_settings.h"
+#include "db/sysutils.h"
+#include "store_fixture.h"
+#include "ui/testing/window_test_support.h"
+#include "unit1.h"
+
+namespace {
+
+using namespace kedaiva;
+using kedaivatest::StoreFixture;
+
+class MainMenuTest : public StoreFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        kedaivatest::showAndActivate(Form1);
+    }
+    void TearDown() override { db::setClock({}); }
+
+    // Ctrl and the key, pressed where the keyboard focus is.
+    void pressShortcut(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+        QTest::keyClick(target, key, Qt::ControlModifier);
+    }
+    QString hintPanel() const { return Form1->StatusBar1->Panels()->Items(0)->Text(); }
+
+    // Opens the drop-down of a top-level entry and highlights its first entry
+    // with the keyboard, as a user does.
+    void highlightFirstEntryOf(ui::TMenuItem* topLevel) {
+        Form1->MainMenu1->menuBar()->setActiveAction(topLevel->action());
+        QMenu* menu = topLevel->menu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QTest::keyClick(menu, Qt::Key_Down);
+        uitest::settle();
+    }
+    void closeMenu(ui::TMenuItem* topLevel) {
+        QTest::keyClick(topLevel->menu(), Qt::Key_Escape);
+        uitest::settle();
+    }
+};
+
+// "caption > caption" for every entry, depth first, with what it carries.
+void collect(ui::TMenuItem* item, const QString& path, QStringList& out) {
+    const QString here = path.isEmpty() ? item->Caption() : path + " > " + item->Caption();
+    out << QStringLiteral("%1 | %2 | %3 | %4 | %5")
+               .arg(here, item->Name(), item->ShortCut().toString(), item->Hint())
+               .arg(item->Bitmap().isNull() ? 0 : item->Bitmap().width());
+    for (int i = 0; i < item->Count(); ++i)
+        collect(item->Items(i), here, out);
+}
+
+TEST_F(MainMenuTest, EveryEntryWithItsNameShortcutHintAndPictureSize) {
+    QStringList entries;
+    for (int i = 0; i < Form1->MainMenu1->Count(); ++i)
+        collect(Form1->MainMenu1->Items(i), QString(), entries);
+    const QStringList expected = {
+        "Master | Master1 |  |  | 0",
+        "Master > Barang | Barang1 | Ctrl+B | Pengelolaan data barang | 128",
+        "Master > Pelanggan | Pelanggan1 | Ctrl+P | Pengelolaan data pelanggan | 48",
+        "Master > Supplier | Supplier1 | Ctrl+S | Pengeloaan data supplier | 48",
+        "Transaksi | ransaksi1 |  |  | 0",
+        "Transaksi > Penjualan | Penjualan1 | Ctrl+J |  | 48",
+        "Transaksi > Pembelian | Pembelian1 | Ctrl+E |  | 48",
+        "Inquiry | Inquiry1 |  |  | 0",
+        "Inquiry > Master | Master2 |  |  | 0",
+        "Inquiry > Master > Barang | Barang2 | Ctrl+X |  | 128",
+        "Inquiry > Master > Pelanggan | Pelanggan2 | Ctrl+Y |  | 48",
+        "Inquiry > Master > Supplier | Supplier2 | Ctrl+Z |  | 48",
+        "Inquiry > Transaksi | arnsaksi1 |  |  | 0",
+        "Inquiry > Transaksi > Penjualan | Penjualan2 | Ctrl+V |  | 0",
+        "Inquiry > Transaksi > Pembelian | Pembalian1 | Ctrl+W |  | 0",
+        "Laporan | Laporan1 |  |  | 0",
+        "Laporan > Master | Master3 |  |  | 0",
+        "Laporan > Master > Barang | Barang3 | Ctrl+S |  | 48",
+        "Laporan > Master > Pelanggan | Pelanggan3 | Ctrl+Alt+T |  | 48",
+        "Laporan > Master > Supplier | Supplier3 | Ctrl+U |  | 48",
+        "Laporan > Transaksi | ransaksi2 |  |  | 0",
+        "Laporan > Transaksi > Penjualan | Penjualan3 | Ctrl+H |  | 0",
+        "Laporan > Transaksi > Pembelian | Pembalian2 | Ctrl+I |  | 0",
+    };
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(Form1->Caption(), "Form1");
+    EXPECT_EQ(Form1->Width(), 696);
+    EXPECT_EQ(Form1->Height(), 480);
+}
+
+TEST_F(MainMenuTest, TheHighlightedEntrysHintShowsInPanelZeroAndAnEntryWithoutOneClearsIt) {
+    highlightFirstEntryOf(Form1->Master1);
+    EXPECT_EQ(hintPanel(), "Pengelolaan data barang");
+    closeMenu(Form1->Master1);
+    EXPECT_EQ(hintPanel(), "") << "no entry highlighted";
+
+    highlightFirstEntryOf(Form1->Master1);
+    ASSERT_EQ(hintPanel(), "Pengelolaan data barang");
+    closeMenu(Form1->Master1);
+    highlightFirstEntryOf(Form1->ransaksi1);
+    EXPECT_EQ(hintPanel(), "") << "Transaksi > Penjualan has no hint";
+    closeMenu(Form1->ransaksi1);
+}
+
+TEST_F(MainMenuTest, TheStatusBarHasAFiveHundredPixelHintPanelAndTheClockPanel) {
+    EXPECT_TRUE(Form1->StatusBar1->AutoHint());
+    ASSERT_EQ(Form1->StatusBar1->Panels()->Count(), 2);
+    EXPECT_EQ(Form1->StatusBar1->Panels()->Items(0)->Width(), 500);
+}
+
+TEST_F(MainMenuTest, CtrlSChoosesMasterSupplierNotTheReportEntry) {
+    int supplier = 0;
+    int report = 0;
+    Form1->Supplier1->OnClick = [&] { ++supplier; };
+    Form1->Barang3->OnClick = [&] { ++report; };
+    pressShortcut(Qt::Key_S);
+    EXPECT_EQ(supplier, 1);
+    EXPECT_EQ(report, 0);
+}
+
+TEST_F(MainMenuTest, CtrlBShowsTheItemMasterListModally) {
+    bool shownModally = false;
+    script.onModal([&](ui::TForm& form) { shownModally = form.Name() == "Form2"; });
+    pressShortcut(Qt::Key_B);
+    EXPECT_TRUE(shownModally);
+    EXPECT_EQ(script.modalForms(), QStringList{"Form2"});
+}
+
+TEST_F(MainMenuTest, TheClockWritesTheWeekdayDateAndTimeIntoPanelOneEverySecond) {
+    EXPECT_EQ(Form1->Timer1->Interval(), 1000);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    db::setClock([] { return QDateTime(QDate(2001, 3, 5), QTime(14, 7, 9)); });
+    const QString expected = "Monday,05-03-2001   14:07:09";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Form1->StatusBar1->Panels()->Items(1)->Text() == expected; }, 3000))
+        << Form1->StatusBar1->Panels()->Items(1)->Text().toStdString();
+}
+
+TEST(ClockTextTest, WeekdayAndDateChangeAtMidnight) {
+    db::setFormatSettings(db::FormatSettings::english());
+    struct Case {
+        QDateTime moment;
+        QString text;
+    } cases[] = {
+        {QDateTime(QDate(2001, 3, 5), QTime(23, 59, 59)), "Monday,05-03-2001   23:59:59"},
+        {QDateTime(QDate(2001, 3, 6), QTime(0, 0, 0)), "Tuesday,06-03-2001   00:00:00"},
+        {QDateTime(QDate(2026, 12, 31), QTime(9, 5, 1)), "Thursday,31-12-2026   09:05:01"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clockText(c.moment), c.text);
+}
+
+}  // namespace
