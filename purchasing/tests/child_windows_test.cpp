@@ -184,8 +184,7 @@ TEST_P(ChildWindow, EveryUseOpensAnotherWindowAndTheCloseBoxFreesOnlyThatOne) {
     EXPECT_EQ(menuUtama->MDIChildCount(), 2);
     EXPECT_EQ(typeid(*first), typeid(*second));
 
-    second->close();
-    uitest::settle();
+    closeBox(second);
     EXPECT_TRUE(second.isNull()) << "the closed window was not freed";
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(menuUtama->MDIChildCount(), 1);
@@ -267,8 +266,7 @@ TEST_F(PasokraTest, AWindowOpenedAgainShowsTheRowThatWasCurrent) {
     QPointer<pasokra::TDatabarang> inquiry = choose<pasokra::TDatabarang>(menuUtama->Barang2);
     ASSERT_TRUE(inquiry);
     QTest::mouseClick(inquiry->DBNavigator1->button(ui::nbLast), Qt::LeftButton);
-    inquiry->close();
-    uitest::settle();
+    closeBox(inquiry);
     ASSERT_TRUE(inquiry.isNull());
     EXPECT_TRUE(DataModule3->Tablebarang->Active());
 
@@ -288,8 +286,7 @@ TEST_F(PasokraTest, ANewItemTypedIntoAClosedWindowStaysPendingForTheNextOne) {
     QTest::keyClick(first->DBEdit1, Qt::Key_Tab);
     QTest::keyClicks(first->DBEdit2, "Teh Melati");
 
-    first->close();
-    uitest::settle();
+    closeBox(first);
     ASSERT_TRUE(first.isNull());
     EXPECT_EQ(DataModule3->Tablebarang->State(), db::dsInsert)
         << "closing the window posted or dropped the new item";
@@ -310,8 +307,7 @@ TEST_F(PasokraTest, ClosingAGridWindowWritesTheOpenCellAndDropsAnUntouchedNewRow
     QPointer<pasokra::TDatasuplier> suppliers = choose<pasokra::TDatasuplier>(menuUtama->Suplier2);
     ASSERT_TRUE(suppliers);
     typeIntoCell(suppliers->DBGrid1, 0, 1, "PT Sumber Rejeki");
-    suppliers->close();
-    uitest::settle();
+    closeBox(suppliers);
     ASSERT_TRUE(suppliers.isNull());
     EXPECT_EQ(DataModule3->Tablesuplier->State(), db::dsEdit);
     EXPECT_EQ(DataModule3->TablesuplierNamaSpl->AsString(), "PT Sumber Rejeki");
@@ -322,8 +318,7 @@ TEST_F(PasokraTest, ClosingAGridWindowWritesTheOpenCellAndDropsAnUntouchedNewRow
     suppliers->DBGrid1->setCurrentIndex(suppliers->DBGrid1->model()->index(3, 0));
     QTest::keyClick(suppliers->DBGrid1, Qt::Key_Down);
     ASSERT_EQ(DataModule3->Tablesuplier->State(), db::dsInsert);
-    suppliers->close();
-    uitest::settle();
+    closeBox(suppliers);
     EXPECT_EQ(DataModule3->Tablesuplier->State(), db::dsBrowse);
     EXPECT_EQ(DataModule3->Tablesuplier->RecordCount(), 4);
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();

@@ -99,6 +99,14 @@ class PasokraTest : public ::testing::Test {
         return dynamic_cast<Window*>(menuUtama->ActiveMDIChild());
     }
 
+    // Clicks the window's close box; an MDI child's lies on the frame that
+    // holds it.
+    static void closeBox(ui::TForm* window) {
+        QWidget* frame = window->mdiFrame() ? window->parentWidget() : window;
+        frame->close();
+        uitest::settle();
+    }
+
     // Clicks the button where a user clicks it.
     static void click(ui::TButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
