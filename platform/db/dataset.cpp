@@ -298,9 +298,13 @@ int TDataSet::RecNo() const {
     return pos_ + 1;
 }
 
-void TDataSet::moveTo(int pos) {
+void TDataSet::moveTo(int pos, bool bof, bool eof) {
     int old = pos_;
     pos_ = pos;
+    // The flags are set before anyone is told: a navigator enables its
+    // buttons by them.
+    bof_ = bof;
+    eof_ = eof;
     if (old != pos_ || current_.size() != fieldList_.size())
         loadCurrent();
     if (old != pos_) {
@@ -315,9 +319,7 @@ void TDataSet::First() {
     CheckBrowseMode();
     settleDetails();
     int n = internalRowCount();
-    moveTo(n > 0 ? 0 : -1);
-    bof_ = true;
-    eof_ = n == 0;
+    moveTo(n > 0 ? 0 : -1, true, n == 0);
 }
 
 void TDataSet::Last() {
@@ -325,9 +327,7 @@ void TDataSet::Last() {
     CheckBrowseMode();
     settleDetails();
     int n = internalRowCount();
-    moveTo(n > 0 ? n - 1 : -1);
-    eof_ = true;
-    bof_ = n == 0;
+    moveTo(n > 0 ? n - 1 : -1, n == 0, true);
 }
 
 void TDataSet::Next() {
@@ -349,14 +349,12 @@ int TDataSet::MoveBy(int distance) {
     }
     int target = std::clamp(pos_ + distance, 0, n - 1);
     int moved = target - pos_;
-    moveTo(target);
-    if (distance > 0) {
-        bof_ = false;
-        eof_ = moved < distance;
-    } else if (distance < 0) {
-        eof_ = false;
-        bof_ = moved > distance;
-    }
+    if (distance > 0)
+        moveTo(target, false, moved < distance);
+    else if (distance < 0)
+        moveTo(target, moved > distance, false);
+    else
+        moveTo(target, bof_, eof_);
     return moved;
 }
 
@@ -367,9 +365,8 @@ void TDataSet::SetRecNo(int recNo) {
     int n = internalRowCount();
     if (n == 0)
         return;
-    moveTo(std::clamp(recNo - 1, 0, n - 1));
-    bof_ = pos_ == 0;
-    eof_ = false;
+    int target = std::clamp(recNo - 1, 0, n - 1);
+    moveTo(target, target == 0, false);
 }
 
 // ---------------------------------------------------------------- editing
@@ -618,8 +615,7 @@ QVariant TDataSet::displayValue(int row, const TField* field) {
 }
 
 void TDataSet::moveToPosition(int pos) {
-    moveTo(pos);
-    bof_ = eof_ = false;
+    moveTo(pos, false, false);
 }
 
 void TDataSet::moveToDisplayRow(int row) {
@@ -640,8 +636,7 @@ void TDataSet::moveToDisplayRow(int row) {
     int target = internalFindBookmark(bookmark);
     if (target < 0)
         return;
-    moveTo(target);
-    bof_ = eof_ = false;
+    moveTo(target, false, false);
 }
 
 // ---------------------------------------------------------------- lookups

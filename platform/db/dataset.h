@@ -226,7 +226,9 @@ class TDataSet : public QObject {
     void addField(TField* field);
     void setState(TDataSetState state);
     void loadCurrent();
-    void moveTo(int pos);
+    // Makes the row at pos current with the given Bof and Eof, then tells
+    // the data sources when the row changed.
+    void moveTo(int pos, bool bof, bool eof);
     const Record& rowRecord(int pos);
     void raiseEmpty() const;
 

@@ -84,7 +84,8 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 
 FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent) {
     // Only the controls take the focus: a click on a control that takes none
-    // (a speed button, a label) must leave the focus where it was.
+    // (a speed button, a label) must leave the focus where it was, and the
+    // form's first focus goes to its first control in tab order.
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);

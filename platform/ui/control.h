@@ -81,6 +81,11 @@ class TControl {
     virtual QChar accelerator() const { return {}; }
     // What Alt+accelerator does (a button clicks).
     virtual void accelerate() {}
+    // Settles what the user typed and the control still holds, as leaving it
+    // would, without running OnExit: a data-aware control writes it into its
+    // field (a grid also drops a new row never typed into). Its window asks
+    // this before it closes. Raises the error of a value the field refuses.
+    virtual void settleInput() {}
 
   protected:
     TControl(QWidget* self, const QString& name);

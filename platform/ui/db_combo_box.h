@@ -24,6 +24,7 @@ class TDBComboBox : public TComboBox {
     void keyPressEvent(QKeyEvent* event) override;
     void changed() override;
     void doExit() override;
+    void settleInput() override { writeField(); }
 
   private:
     void showField(db::TField* written);

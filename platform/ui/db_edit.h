@@ -30,6 +30,7 @@ class TDBEdit : public TEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void doExit() override;
+    void settleInput() override { writeField(); }
 
   private:
     // Shows the field; a write of another field leaves a text being typed.

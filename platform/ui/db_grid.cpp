@@ -393,7 +393,7 @@ bool TDBGrid::editorFocusOut(QWidget* editor, QFocusEvent* focus) {
     return false;
 }
 
-void TDBGrid::doExit() {
+void TDBGrid::settleInput() {
     if (!commitEditor()) {
         QString message = refused_.message;
         refused_ = {};
@@ -403,6 +403,10 @@ void TDBGrid::doExit() {
     db::TDataSet* ds = dataSet();
     if (ds && ds->State() == db::dsInsert && !ds->Modified())
         ds->Cancel();
+}
+
+void TDBGrid::doExit() {
+    settleInput();
     TControl::doExit();
 }
 

@@ -74,6 +74,7 @@ class TDBGrid : public TWidgetControl<QTableView> {
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void doExit() override;
+    void settleInput() override;
 
   private:
     class Link;

@@ -356,6 +356,12 @@ void TForm::Close() {
         SetModalResult(mrCancel);
         return;
     }
+    // What was typed into the focused control goes into the record before
+    // the window goes (the record itself stays pending); a value the field
+    // refuses keeps the window open. Closing the main form ends the program
+    // whatever was typed.
+    if (!(Application && Application->MainForm() == this) && !settlePendingInput())
+        return;
     TCloseAction action = runOnClose(subWindow_ ? caMinimize : caHide);
     if (action == caNone)
         return;
@@ -378,6 +384,18 @@ void TForm::Close() {
         case caNone:
             break;
     }
+}
+
+bool TForm::settlePendingInput() {
+    QWidget* focus = focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return true;
+    // The focus may lie in a part of the control (a grid's cell editor).
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        if (TControl* control = asControl(w))
+            return dispatch([control] { control->settleInput(); });
+    }
+    return true;
 }
 
 void TForm::Hide() {
@@ -472,8 +490,19 @@ void collectTabChain(QWidget* container, std::vector<QWidget*>& chain) {
 void TForm::applyTabOrder() {
     std::vector<QWidget*> chain;
     collectTabChain(client_, chain);
+    if (chain.empty())
+        return;
+    // Qt does not move the widget that comes first in the window's focus
+    // chain behind the one that comes last. The client area precedes every
+    // control: made a tab stop for the while, it anchors the chain, so that
+    // no move is of that kind and the first control in tab order comes
+    // first.
+    Qt::FocusPolicy policy = client_->focusPolicy();
+    client_->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(client_, chain[0]);
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    client_->setFocusPolicy(policy);
 }
 
 void TForm::setStatusBar(TStatusBar* bar) {

@@ -183,6 +183,9 @@ class TForm : public QWidget {
     void closeModal();
     // Runs OnClose; returns the action (caNone when the handler raised).
     TCloseAction runOnClose(TCloseAction action);
+    // Lets the focused control settle what was typed into it; false when the
+    // value was refused (the error has been shown).
+    bool settlePendingInput();
     void becomeMdiChild();
     void becomeMdiFrame();
     // Moves a newly placed MDI child back into its frame's area.

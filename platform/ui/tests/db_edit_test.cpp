@@ -1,6 +1,7 @@
 // Data-aware edits on the store's item table: typing starts an edit (an
 // insert on an empty table), the value reaches the field when the edit is
-// left, a value the field refuses keeps the text and the focus.
+// left or its window closes, a value the field refuses keeps the text and
+// the focus.
 #include <QTest>
 
 #include "db/errors.h"
@@ -88,6 +89,43 @@ TEST_F(DBEditTest, RefusedValueKeepsTheTextAndTheFocus) {
     EXPECT_EQ(DBEdit3->Text(), "12x");
     EXPECT_EQ(script.errors(), QStringList{"'12x' is not a valid floating point value"});
     EXPECT_EQ(Tablebrg.FieldByName("Stok")->AsFloat(), 10.0);
+}
+
+TEST_F(DBEditTest, ClosingItsWindowWritesWhatWasTypedOrStaysOpenOnARefusal) {
+    struct CloseCase {
+        const char* name;
+        const char* field;
+        const char* typed;
+        bool closes;
+        QStringList errors;
+    };
+    const CloseCase cases[] = {
+        {"Text", "NamaBrg", "Sabun Mandi", true, {}},
+        {"RefusedNumber", "Stok", "12x", false, {"'12x' is not a valid floating point value"}},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::ScriptedDialogs errors;
+        auto window = std::make_unique<TForm>(nullptr, "Form2");
+        auto* edit = new TDBEdit(window.get(), "DBEdit1");
+        edit->SetDataSource(&Databarang);
+        edit->SetDataField(c.field);
+        window->Show();
+        ASSERT_TRUE(uitest::activate(window.get()));
+        edit->SetFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+
+        window->Close();
+        uitest::settle();
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(errors.errors(), c.errors);
+        EXPECT_EQ(Tablebrg.State(), db::dsEdit) << "closing posted or dropped the record";
+        if (c.closes) {
+            EXPECT_EQ(Tablebrg.FieldByName(c.field)->AsString(), c.typed);
+        }
+        Tablebrg.Cancel();
+    }
 }
 
 TEST_F(DBEditTest, OnChangeRunsForEveryNewRecordEvenWithTheSameText) {

@@ -51,6 +51,26 @@ TEST_F(DBNavigatorTest, ButtonsFollowTheStateAndPosition) {
     EXPECT_EQ(enabledButtons(), "0000000000");
 }
 
+TEST_F(DBNavigatorTest, MovesMadeElsewhereEnableTheButtonsByTheNewPosition) {
+    struct Step {
+        const char* name;
+        std::function<void()> move;
+        const char* enabled;  // first prior next last insert delete edit post cancel refresh
+    };
+    const Step steps[] = {
+        {"Last", [this] { Tablebrg.Last(); }, "1100111001"},
+        {"First", [this] { Tablebrg.First(); }, "0011111001"},
+        {"MoveBy", [this] { Tablebrg.MoveBy(1); }, "1111111001"},
+        {"SetRecNo 1", [this] { Tablebrg.SetRecNo(1); }, "0011111001"},
+        {"moveToDisplayRow", [this] { Tablebrg.moveToDisplayRow(2); }, "1111111001"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move();
+        EXPECT_EQ(enabledButtons(), step.enabled);
+    }
+}
+
 TEST_F(DBNavigatorTest, DeleteAsksAndDeletesOnlyOnOk) {
     script.answer(mrCancel).answer(mrOk);
     QTest::mouseClick(DBNavigator1->button(nbDelete), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "db/errors.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
@@ -52,6 +53,22 @@ class TWideForm : public TForm {
         SetBounds(0, 0, 2000, 200);
         SetFormStyle(fsMDIChild);
     }
+};
+
+// An edit made first but second in tab order, then a button first in it.
+class TTabOrderForm : public TForm {
+  public:
+    TTabOrderForm(QWidget* owner, TFormStyle style) : TForm(owner, "Form6") {
+        SetBounds(0, 0, 300, 200);
+        Edit1 = new TEdit(this, "Edit1");
+        Edit1->SetTabOrder(1);
+        Button1 = new TButton(this, "Button1");
+        Button1->SetBounds(8, 40, 75, 25);
+        Button1->SetTabOrder(0);
+        SetFormStyle(style);
+    }
+    TEdit* Edit1;
+    TButton* Button1;
 };
 
 class TClientSizedForm : public TForm {
@@ -98,6 +115,19 @@ TEST_F(MdiTest, ChildrenOfOneClassOpenTwiceInsideTheFrameAndBecomeActive) {
     frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().at(0));
     EXPECT_EQ(frame->ActiveMDIChild(), first);
     EXPECT_EQ(activations, 3) << "turning back to a child must run its OnActivate";
+}
+
+TEST_F(MdiTest, TheFirstFocusGoesToTheFirstControlInTabOrder) {
+    auto* child = new TTabOrderForm(frame, fsMDIChild);
+    uitest::settle();
+    ASSERT_EQ(frame->ActiveMDIChild(), child);
+    EXPECT_TRUE(child->Button1->hasFocus()) << "an MDI child";
+
+    auto* plain = new TTabOrderForm(nullptr, fsNormal);
+    plain->Show();
+    ASSERT_TRUE(uitest::activate(plain));
+    EXPECT_TRUE(plain->Button1->hasFocus()) << "a plain form";
+    delete plain;
 }
 
 TEST_F(MdiTest, ChildFreesItselfWithCaFree) {
