@@ -396,38 +396,21 @@ void TDataSet::settleDetails() {
             s->masterSettling();
 }
 
-void TDataSet::Insert() {
-    checkActive(this);
-    if (!CanModify())
-        throw EDatabaseError(readOnlyMessage());
-    CheckBrowseMode();
-    settleDetails();
-    insertPos_ = pos_ < 0 ? 0 : pos_;
-    current_.assign(fieldList_.size(), QVariant());
-    internalInitRecord(current_);
-    state_ = dsInsert;
-    modified_ = false;
-    if (OnNewRecord)
-        OnNewRecord(this);
-    calculateFields(current_);
-    bof_ = eof_ = false;
-    notify(DataEvent::DataSetChanged);
-    notify(DataEvent::StateChanged);
-}
+void TDataSet::Insert() { beginInsert(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { beginInsert(true); }
+
+void TDataSet::beginInsert(bool atEnd) {
     checkActive(this);
-    if (!CanModify())
-        throw EDatabaseError(readOnlyMessage());
+    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
     CheckBrowseMode();
     settleDetails();
-    insertPos_ = internalRowCount();
+    insertPos_ = atEnd ? internalRowCount() : (pos_ < 0 ? 0 : pos_);
     current_.assign(fieldList_.size(), QVariant());
     internalInitRecord(current_);
     state_ = dsInsert;
     modified_ = false;
-    if (OnNewRecord)
-        OnNewRecord(this);
+    if (OnNewRecord) OnNewRecord(this);
     calculateFields(current_);
     bof_ = eof_ = false;
     notify(DataEvent::DataSetChanged);

@@ -225,6 +225,8 @@ class TDataSet : public QObject {
     friend class TField;
     void addField(TField* field);
     void setState(TDataSetState state);
+    // Starts a new record before the current one, or after the last one.
+    void beginInsert(bool atEnd);
     void loadCurrent();
     // Makes the row at pos current with the given Bof and Eof, then tells
     // the data sources when the row changed.
