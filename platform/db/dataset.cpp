@@ -396,13 +396,18 @@ void TDataSet::settleDetails() {
             s->masterSettling();
 }
 
-void TDataSet::Insert() { beginInsert(false); }
+void TDataSet::Insert() {
+    beginInsert(false);
+}
 
-void TDataSet::Append() { beginInsert(true); }
+void TDataSet::Append() {
+    beginInsert(true);
+}
 
 void TDataSet::beginInsert(bool atEnd) {
     checkActive(this);
-    if (!CanModify()) throw EDatabaseError(readOnlyMessage());
+    if (!CanModify())
+        throw EDatabaseError(readOnlyMessage());
     CheckBrowseMode();
     settleDetails();
     insertPos_ = atEnd ? internalRowCount() : (pos_ < 0 ? 0 : pos_);
@@ -410,7 +415,8 @@ void TDataSet::beginInsert(bool atEnd) {
     internalInitRecord(current_);
     state_ = dsInsert;
     modified_ = false;
-    if (OnNewRecord) OnNewRecord(this);
+    if (OnNewRecord)
+        OnNewRecord(this);
     calculateFields(current_);
     bof_ = eof_ = false;
     notify(DataEvent::DataSetChanged);
@@ -509,7 +515,8 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::Resync() {
-    if (!Active()) return;
+    if (!Active())
+        return;
     if (state_ == dsBrowse) {
         rebuildKeepingRecord();
         return;
@@ -519,9 +526,11 @@ void TDataSet::Resync() {
     internalRebuild();
     int n = internalRowCount();
     int p = bookmark ? internalFindBookmark(bookmark) : -1;
-    if (p < 0) p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
+    if (p < 0)
+        p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
     pos_ = p;
-    if (state_ == dsInsert) insertPos_ = std::clamp(insertPos_, 0, n);
+    if (state_ == dsInsert)
+        insertPos_ = std::clamp(insertPos_, 0, n);
     if (state_ == dsEdit && p < 0) {
         // The record being edited is gone with the rollback.
         state_ = dsBrowse;

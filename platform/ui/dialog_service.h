@@ -18,15 +18,16 @@ enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
 
 // A set of message box buttons.
 class TMsgDlgButtons {
-public:
+  public:
     TMsgDlgButtons() = default;
     TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons) {
-        for (TMsgDlgBtn b : buttons) bits_ |= 1u << b;
+        for (TMsgDlgBtn b : buttons)
+            bits_ |= 1u << b;
     }
     bool contains(TMsgDlgBtn b) const { return (bits_ >> b) & 1u; }
     bool operator==(const TMsgDlgButtons&) const = default;
 
-private:
+  private:
     unsigned bits_ = 0;
 };
 
@@ -45,7 +46,7 @@ enum : int {
 // Built report pages on their way to the preview window. The report engine
 // implements it; the dialog service shows it or, in tests, records it.
 class PreviewDocument {
-public:
+  public:
     virtual ~PreviewDocument() = default;
     virtual int pageCount() const = 0;
     // The pages as text, one positioned item a line (what tests compare).
@@ -55,7 +56,7 @@ public:
 };
 
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     // A message box; returns the modal result of the button chosen (closing
     // the box without a button gives mrCancel, or mrNo for a Yes/No question).
