@@ -20,6 +20,14 @@ QString turnBackPassword(const QString& stored) {
     return typed;
 }
 
+QString shiftPassword(const QString& typed) {
+    QString stored;
+    stored.reserve(typed.size());
+    for (QChar c : typed)
+        stored.append(QChar(char16_t((c.unicode() + 5) % 256)));
+    return stored;
+}
+
 TFrmlogin::TFrmlogin(QWidget* owner) : ui::TForm(owner, "Frmlogin") {
     SetCaption("Frmlogin");
     SetBounds(300, 200, 320, 170);

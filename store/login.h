@@ -16,6 +16,9 @@ namespace kedaiva {
 // A password as it was typed, from the stored text: every character's code
 // lowered by 5, modulo 256 (so "fgh" gives "abc" and a code 2 gives 253).
 QString turnBackPassword(const QString& stored);
+// A password as the user table stores it: every typed character's code raised
+// by 5, modulo 256 (so "abc" gives "fgh" and a code 253 gives 2).
+QString shiftPassword(const QString& typed);
 
 class TFrmlogin : public ui::TForm {
   public:

@@ -1,5 +1,5 @@
-// Kedaiva, the store program: login, main menu, item master and sale entry on
-// the tables of the store database directory.
+// Kedaiva, the store program: login, users, items, purchases, sales and their
+// inquiries and reports on the tables of the store database directory.
 #include <QApplication>
 
 #include "startup.h"

@@ -1,10 +1,16 @@
 // The main menu window.
 #include "unit1.h"
 
+#include "daftarbrg.h"
 #include "db/sysutils.h"
+#include "qrlistform.h"
+#include "qrlistform1.h"
 #include "ui/glyphs.h"
 #include "unit2.h"
 #include "unit5.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
 
 namespace kedaiva {
 
@@ -67,6 +73,8 @@ void TForm1::createMenu() {
     Supplier1 = entry(Master1, "Supplier1", "Supplier", QKeySequence("Ctrl+S"));
     Supplier1->SetHint("Pengeloaan data supplier");
     picture(Supplier1, QStyle::SP_DriveNetIcon, kSmallPicture);
+    Pemakai1 = entry(Master1, "Pemakai1", "Pemakai");
+    Pemakai1->SetHint("Pengelolaan data pemakai");
 
     ransaksi1 = entry(MainMenu1, "ransaksi1", "Transaksi");
     Penjualan1 = entry(ransaksi1, "Penjualan1", "Penjualan", QKeySequence("Ctrl+J"));
@@ -99,15 +107,47 @@ void TForm1::createMenu() {
     Pembalian2 = entry(ransaksi2, "Pembalian2", "Pembelian", QKeySequence("Ctrl+I"));
 
     Barang1->OnClick = [this] { Barang1Click(); };
+    Pemakai1->OnClick = [this] { Pemakai1Click(); };
     Penjualan1->OnClick = [this] { Penjualan1Click(); };
+    Pembelian1->OnClick = [this] { Pembelian1Click(); };
+    Barang2->OnClick = [this] { Barang2Click(); };
+    Penjualan2->OnClick = [this] { Penjualan2Click(); };
+    Barang3->OnClick = [this] { Barang3Click(); };
+    Penjualan3->OnClick = [this] { Penjualan3Click(); };
 }
 
 void TForm1::Barang1Click() {
     Form2->ShowModal();
 }
 
+void TForm1::Pemakai1Click() {
+    Form8->Show();
+}
+
 void TForm1::Penjualan1Click() {
     Form5->Show();
+}
+
+void TForm1::Pembelian1Click() {
+    Form6->Show();
+}
+
+void TForm1::Barang2Click() {
+    // Lives until the program ends; closing it only hides it.
+    auto* inquiry = new TDaftarbrg(this);
+    inquiry->Show();
+}
+
+void TForm1::Penjualan2Click() {
+    Form7->Show();
+}
+
+void TForm1::Barang3Click() {
+    QRListForm->Show();
+}
+
+void TForm1::Penjualan3Click() {
+    QRListForm1->Show();
 }
 
 void TForm1::Timer1Timer() {

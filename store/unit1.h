@@ -22,6 +22,7 @@ class TForm1 : public ui::TForm {
     ui::TMenuItem* Barang1;
     ui::TMenuItem* Pelanggan1;
     ui::TMenuItem* Supplier1;
+    ui::TMenuItem* Pemakai1;
     ui::TMenuItem* ransaksi1;
     ui::TMenuItem* Penjualan1;
     ui::TMenuItem* Pembelian1;
@@ -46,8 +47,21 @@ class TForm1 : public ui::TForm {
 
     // "Master" > "Barang": the item master list, modally.
     void Barang1Click();
+    // "Master" > "Pemakai": the user window, not modally.
+    void Pemakai1Click();
     // "Transaksi" > "Penjualan": the sale entry window, not modally.
     void Penjualan1Click();
+    // "Transaksi" > "Pembelian": the purchase entry window, not modally.
+    void Pembelian1Click();
+    // "Inquiry" > "Master" > "Barang": a new item inquiry window, owned by
+    // this window, shown not modally.
+    void Barang2Click();
+    // "Inquiry" > "Transaksi" > "Penjualan": the sale inquiry, not modally.
+    void Penjualan2Click();
+    // "Laporan" > "Master" > "Barang": the item list window.
+    void Barang3Click();
+    // "Laporan" > "Transaksi" > "Penjualan": the sales report window.
+    void Penjualan3Click();
     // Writes the current date and time into status panel 1.
     void Timer1Timer();
 

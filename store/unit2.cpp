@@ -5,6 +5,7 @@
 #include "ui/glyphs.h"
 #include "ui/message_dlg.h"
 #include "unit3.h"
+#include "unit4.h"
 
 namespace kedaiva {
 
@@ -54,6 +55,7 @@ TForm2::TForm2(QWidget* owner) : ui::TForm(owner, "Form2") {
 
     OnActivate = [this] { FormActivate(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
 }
 
@@ -73,6 +75,10 @@ void TForm2::FormActivate() {
 
 void TForm2::SpeedButton1Click() {
     Form3->ShowModal();
+}
+
+void TForm2::SpeedButton2Click() {
+    Form4->ShowModal();
 }
 
 void TForm2::SpeedButton3Click() {

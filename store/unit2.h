@@ -1,8 +1,8 @@
 // TForm2: Kedaiva's item master list. An editable grid and a navigator on the
 // item table, and tool buttons to add an item (the new-item window), edit the
-// current item (the item edit window, not built yet) and delete the current
-// item after two questions. "Cari" and "Close" have no action; the window is
-// closed with its close box. Controls are owned through Qt parents; the form
+// current item (the item edit window) and delete the current item after two
+// questions. "Cari" and "Close" have no action; the window is closed with its
+// close box. Controls are owned through Qt parents; the form
 // by the application. Its data-aware controls are bound to the data module by
 // bindData, which the start-up calls once the module exists.
 #pragma once
@@ -35,6 +35,8 @@ class TForm2 : public ui::TForm {
     void FormActivate();
     // "Tambah": the new-item window, modally.
     void SpeedButton1Click();
+    // "Edit": the item edit window, modally, on the current item.
+    void SpeedButton2Click();
     // "Hapus": deletes the current item after "Akan Menghapus data ?" and
     // "Anda yakin ?" are both answered Yes.
     void SpeedButton3Click();

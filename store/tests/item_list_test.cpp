@@ -1,5 +1,5 @@
-// The item master list: "Hapus" with its two questions, "Tambah" showing the
-// new-item window, the buttons without an action.
+// The item master list: "Hapus" with its two questions, "Tambah" and "Edit"
+// showing their windows, the buttons without an action.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,6 +10,7 @@
 #include "ui/testing/window_test_support.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "unit4.h"
 
 namespace {
 
@@ -83,11 +84,17 @@ TEST_F(ItemListTest, HapusDuringANewRowDiscardsItAndDeletesNoStoredItem) {
     EXPECT_EQ(itemCount(), 2);
 }
 
-TEST_F(ItemListTest, TambahShowsTheNewItemWindowModally) {
-    script.onModal([](ui::TForm&) { QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton); });
+TEST_F(ItemListTest, TambahAndEditShowTheirWindowsModally) {
+    script.onModal([](ui::TForm&) {
+        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(Form2->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Form2->SpeedButton2, Qt::LeftButton);
+    });
     script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form3); });
+    script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form4); });
+    script.onModal([](ui::TForm& form) { EXPECT_EQ(&form, Form4) << "the same window again"; });
     Form2->ShowModal();
-    EXPECT_EQ(script.modalForms(), (QStringList{"Form2", "Form3"}));
+    EXPECT_EQ(script.modalForms(), (QStringList{"Form2", "Form3", "Form4", "Form4"}));
 }
 
 TEST_F(ItemListTest, TheGridShowsTheItemsAndANewItemOnceTheNewItemWindowCloses) {
@@ -141,9 +148,9 @@ TEST_F(ItemListTest, TheNavigatorMovesTheCurrentItemWithItsFourButtons) {
     Form2->ShowModal();
 }
 
-TEST_F(ItemListTest, EditCariAndCloseDoNothing) {
+TEST_F(ItemListTest, CariAndCloseDoNothing) {
     script.onModal([](ui::TForm&) {
-        for (ui::TSpeedButton* b : {Form2->SpeedButton2, Form2->SpeedButton4, Form2->SpeedButton5})
+        for (ui::TSpeedButton* b : {Form2->SpeedButton4, Form2->SpeedButton5})
             QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_TRUE(Form2->Visible());
     });

@@ -1,4 +1,4 @@
-// The login window: the password shift, the attempt counter and its three
+// The login window: the password shift both ways, the attempt counter and its three
 // messages, the passing of the main window to the main menu, and the ways the
 // program ends from the login.
 #include <gtest/gtest.h>
@@ -67,6 +67,23 @@ TEST(PasswordShiftTest, EveryStoredCharacterIsTurnedBackByFive) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(turnBackPassword(c.stored), c.typed) << c.stored.toStdString();
+}
+
+TEST(PasswordShiftTest, EveryTypedCharacterIsStoredRaisedByFiveAndTurnsBackWhole) {
+    struct Case {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"abc", "fgh"},
+        {"", ""},
+        {QString(QChar(253)), QString(QChar(2))},
+        {QString(QChar(251)) + QChar(255), QString(QChar(0)) + QChar(4)},
+        {"Rahasia 1", "Wfmfxnf%6"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shiftPassword(c.typed), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(turnBackPassword(shiftPassword(c.typed)), c.typed) << c.typed.toStdString();
+    }
 }
 
 struct Attempt {

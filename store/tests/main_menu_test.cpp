@@ -1,6 +1,7 @@
 // The main menu window: every entry with its component name, shortcut, hint
 // and picture size; the hints in status panel 0; the first entry winning a
-// shared shortcut; the one-second clock in panel 1; the commands bound.
+// shared shortcut; the one-second clock in panel 1; the windows each command
+// shows, and a new item inquiry window for every choice.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +9,19 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "daftarbrg.h"
+#include "datamodule2.h"
 #include "db/format_settings.h"
 #include "db/sysutils.h"
+#include "qrlistform.h"
+#include "qrlistform1.h"
 #include "store_fixture.h"
 #include "ui/testing/window_test_support.h"
 #include "unit1.h"
+#include "unit5.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
 
 namespace {
 
@@ -31,6 +40,14 @@ class MainMenuTest : public StoreFixture {
     void pressShortcut(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
         QTest::keyClick(target, key, Qt::ControlModifier);
+    }
+    // The item inquiry windows the main menu owns.
+    static QList<TDaftarbrg*> inquiriesOfTheMainMenu() {
+        QList<TDaftarbrg*> found;
+        for (QObject* child : Form1->findChildren<QObject*>())
+            if (auto* inquiry = dynamic_cast<TDaftarbrg*>(child))
+                found << inquiry;
+        return found;
     }
     QString hintPanel() const { return Form1->StatusBar1->Panels()->Items(0)->Text(); }
 
@@ -68,6 +85,7 @@ TEST_F(MainMenuTest, EveryEntryWithItsNameShortcutHintAndPictureSize) {
         "Master > Barang | Barang1 | Ctrl+B | Pengelolaan data barang | 128",
         "Master > Pelanggan | Pelanggan1 | Ctrl+P | Pengelolaan data pelanggan | 48",
         "Master > Supplier | Supplier1 | Ctrl+S | Pengeloaan data supplier | 48",
+        "Master > Pemakai | Pemakai1 |  | Pengelolaan data pemakai | 0",
         "Transaksi | ransaksi1 |  |  | 0",
         "Transaksi > Penjualan | Penjualan1 | Ctrl+J |  | 48",
         "Transaksi > Pembelian | Pembelian1 | Ctrl+E |  | 48",
@@ -130,6 +148,48 @@ TEST_F(MainMenuTest, CtrlBShowsTheItemMasterListModally) {
     pressShortcut(Qt::Key_B);
     EXPECT_TRUE(shownModally);
     EXPECT_EQ(script.modalForms(), QStringList{"Form2"});
+}
+
+TEST_F(MainMenuTest, EachCommandShowsItsWindowNotModally) {
+    struct Case {
+        const char* name;
+        ui::TMenuItem* entry;
+        ui::TForm* window;
+    } cases[] = {
+        {"Master > Pemakai", Form1->Pemakai1, Form8},
+        {"Transaksi > Penjualan", Form1->Penjualan1, Form5},
+        {"Transaksi > Pembelian", Form1->Pembelian1, Form6},
+        {"Inquiry > Transaksi > Penjualan", Form1->Penjualan2, Form7},
+        {"Laporan > Master > Barang", Form1->Barang3, QRListForm},
+        {"Laporan > Transaksi > Penjualan", Form1->Penjualan3, QRListForm1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.window->Visible());
+        c.entry->Click();
+        uitest::settle();
+        EXPECT_TRUE(c.window->Visible());
+        c.window->Close();
+    }
+    EXPECT_TRUE(script.modalForms().isEmpty());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+TEST_F(MainMenuTest, EveryItemInquiryChoiceOpensAnotherWindowOwnedByTheMainMenu) {
+    pressShortcut(Qt::Key_X);
+    pressShortcut(Qt::Key_X);
+    uitest::settle();
+    const QList<TDaftarbrg*> opened = inquiriesOfTheMainMenu();
+    ASSERT_EQ(opened.size(), 2);
+    for (TDaftarbrg* inquiry : opened) {
+        EXPECT_TRUE(inquiry->Visible());
+        EXPECT_EQ(inquiry->Caption(), "Daftar Barang");
+        EXPECT_EQ(inquiry->DBGrid1->DataSource(), DataModule2->Databarang);
+    }
+    EXPECT_FALSE(Daftarbrg->Visible()) << "the window of the start-up is not the one shown";
+    opened[0]->Close();
+    EXPECT_FALSE(opened[0]->Visible());
+    EXPECT_EQ(inquiriesOfTheMainMenu().size(), 2) << "closing only hides it";
 }
 
 TEST_F(MainMenuTest, TheClockWritesTheWeekdayDateAndTimeIntoPanelOneEverySecond) {

@@ -1,17 +1,26 @@
 // The start-up: the login window is the main window and the first shown, the
-// other windows wait hidden, the data module opens the item table; a store
-// directory whose item table cannot be opened ends the start-up with the
-// database error before the login window shows.
+// other windows wait hidden and bound to the data module, which opens the
+// item table; a store directory whose item table cannot be opened ends the
+// start-up with the database error before the login window shows.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "daftarbrg.h"
 #include "datamodule2.h"
 #include "login.h"
+#include "qrlistform.h"
+#include "qrlistform1.h"
+#include "quickreport1.h"
 #include "store_fixture.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
 
 namespace {
 
@@ -29,12 +38,45 @@ class StartupTest : public StoreFixture {
 TEST_F(StartupTest, TheLoginIsTheMainWindowAndEverythingElseWaitsHidden) {
     ASSERT_TRUE(start());
     EXPECT_EQ(app->MainForm(), Frmlogin);
-    for (ui::TForm* form :
-         {(ui::TForm*)Frmlogin, (ui::TForm*)Form1, (ui::TForm*)Form2, (ui::TForm*)Form3})
+    const std::vector<ui::TForm*> forms = {Frmlogin, Form8, Form7,      Daftarbrg,
+                                           Form1,    Form6, Form5,      Form4,
+                                           Form3,    Form2, QRListForm, QRListForm1};
+    for (ui::TForm* form : forms) {
+        ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->Visible()) << form->Name().toStdString();
+    }
+    ASSERT_NE(QuickReport1, nullptr);
+    EXPECT_FALSE(QuickReport1->isVisible());
     ASSERT_NE(DataModule2, nullptr);
     EXPECT_TRUE(DataModule2->Tablebrg->Active());
+    EXPECT_FALSE(DataModule2->Tablejual->Active()) << "only the item table opens at start-up";
     EXPECT_TRUE(script.errors().isEmpty());
+}
+
+// The windows made before the data module are bound to it once it exists;
+// the report windows made after it are bound as they are made.
+TEST_F(StartupTest, EveryWindowIsBoundToTheDataModule) {
+    ASSERT_TRUE(start());
+    struct Case {
+        const char* name;
+        const db::TDataSource* bound;
+        const db::TDataSource* expected;
+    } cases[] = {
+        {"sale inquiry lines", Form7->DBGrid1->DataSource(), DataModule2->DataSubjual},
+        {"sale inquiry header", Form7->DBEdit1->DataSource(), DataModule2->Datajual},
+        {"item inquiry", Daftarbrg->DBGrid1->DataSource(), DataModule2->Databarang},
+        {"purchase lines", Form6->DBGrid1->DataSource(), DataModule2->DataSubbeli},
+        {"purchase header", Form6->DBLookupComboBox3->DataSource(), DataModule2->Databeli},
+        {"sale entry", Form5->DBGrid1->DataSource(), DataModule2->DataSubjual},
+        {"item edit", Form4->DBEdit5->DataSource(), DataModule2->Databarang},
+        {"item list", Form2->DBGrid1->DataSource(), DataModule2->Databarang},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.bound, c.expected) << c.name;
+    EXPECT_EQ(QRListForm->QuickRep1->DataSet(), DataModule2->Tablebrg);
+    EXPECT_EQ(QRListForm1->QuickRep1->DataSet(), DataModule2->Query1);
+    EXPECT_EQ(QRListForm1->QRSubDetail1->DataSet(), DataModule2->Tablesubjual);
+    EXPECT_EQ(QuickReport1->QRDBText4->DataSet(), DataModule2->Tablejual);
 }
 
 void StartupTest::expectStartUpEnds(const QByteArray& content) {
@@ -50,6 +92,8 @@ void StartupTest::expectStartUpEnds(const QByteArray& content) {
     EXPECT_TRUE(error.startsWith("Tablebrg: ")) << error.toStdString();
     EXPECT_TRUE(error.contains("Barang.db")) << error.toStdString();
     EXPECT_EQ(DataModule2, nullptr);
+    EXPECT_EQ(QuickReport1, nullptr) << "no report is made without the data module";
+    EXPECT_EQ(QRListForm1, nullptr);
     EXPECT_TRUE(app->Terminated());
     app->Run();
     EXPECT_FALSE(Frmlogin->Visible());

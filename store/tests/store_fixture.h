@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -44,5 +47,13 @@ class StoreFixture : public ::testing::Test {
 
 // Shows the window and makes it the active one (its activation runs).
 void showAndActivate(QWidget* window);
+// Clicks the button with the mouse and lets the queued work run.
+void click(QAbstractButton* button);
+// Puts the focus into the edit and types the text over its whole text (the
+// focus stays in the edit).
+void typeOver(QLineEdit* edit, const QString& text);
+// Opens the combo box's list and takes the item with the arrow keys and
+// Enter, as a user does.
+void choose(QComboBox* box, const QString& item);
 
 }  // namespace kedaivatest

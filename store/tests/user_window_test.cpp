@@ -1,0 +1,201 @@
+// The user window through its real controls: users shown with their password
+// turned back, the movement buttons at both ends, "Simpan" storing under the
+// password shift and refusing a stored name, "Hapus" by name, the ten
+// characters of the password edit, and the first user again on every return.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "datamodule2.h"
+#include "db/errors.h"
+#include "dbtool/password_shift.h"
+#include "login.h"
+#include "store_fixture.h"
+#include "ui/testing/window_test_support.h"
+#include "unit1.h"
+#include "unit8.h"
+
+namespace {
+
+using namespace kedaiva;
+using kedaivatest::click;
+using kedaivatest::StoreFixture;
+using kedaivatest::typeOver;
+
+const QString kKeyViolation =
+    "Tableuser (Pemakai.db): Key violation (a row with this key is stored already).";
+
+class UserWindowTest : public StoreFixture {
+  protected:
+    void SetUp() override {
+        addRows("Pemakai.db", {{"andi", "fgh"},
+                               {"budi", dbtool::shiftPassword("Rahasia")},
+                               {"citra", dbtool::shiftPassword("kucing")}});
+        ASSERT_TRUE(start());
+    }
+    void open() { kedaivatest::showAndActivate(Form8); }
+    // The users of the file with their stored passwords, by name.
+    QList<QVariantList> fileUsers() const {
+        return fileRows("Pemakai.db", "SELECT Pemakai, Kunci FROM Pemakai ORDER BY Pemakai");
+    }
+    QString shown() const { return Form8->Edit1->Text() + "/" + Form8->Edit2->Text(); }
+};
+
+TEST_F(UserWindowTest, TheFirstActivationShowsTheFirstUserWithThePasswordTurnedBack) {
+    EXPECT_EQ(shown(), "Edit1/Edit2");
+    open();
+    EXPECT_EQ(Form8->Caption(), "Form Data Pemakai");
+    EXPECT_EQ(shown(), "andi/abc") << "stored as fgh";
+    EXPECT_EQ(Form8->Edit2->displayText(), "***");
+}
+
+TEST_F(UserWindowTest, TheMovementButtonsStopAtBothEnds) {
+    open();
+    struct Step {
+        QAbstractButton* button;
+        const char* shown;
+    } steps[] = {
+        {Form8->BitBtn2, "andi/abc"},     {Form8->BitBtn3, "budi/Rahasia"},
+        {Form8->BitBtn4, "citra/kucing"}, {Form8->BitBtn3, "citra/kucing"},
+        {Form8->BitBtn2, "budi/Rahasia"}, {Form8->BitBtn1, "andi/abc"},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        click(s.button);
+        EXPECT_EQ(shown(), s.shown) << "step " << n << ": " << s.button->objectName().toStdString();
+        ++n;
+    }
+}
+
+TEST_F(UserWindowTest, TambahEmptiesTheEditsAndBatalShowsTheLastUser) {
+    open();
+    click(Form8->BitBtn5);
+    EXPECT_EQ(shown(), "/");
+    EXPECT_EQ(QApplication::focusWidget(), Form8->Edit1);
+    click(Form8->BitBtn6);
+    EXPECT_EQ(shown(), "citra/kucing");
+    EXPECT_EQ(fileUsers().size(), 3) << "neither touches the table";
+}
+
+TEST_F(UserWindowTest, HapusThenSimpanStoresTheShownUserAgainUnderTheShift) {
+    open();
+    click(Form8->BitBtn8);
+    EXPECT_EQ(DataModule2->Query1->SQL.Text(), "delete from pemakai where pemakai= 'andi'\n");
+    EXPECT_EQ(fileUsers().size(), 2);
+    EXPECT_EQ(shown(), "andi/abc") << "the edits keep the deleted user";
+    click(Form8->BitBtn7);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(fileUsers().first(), (QVariantList{"andi", "fgh"}));
+    EXPECT_EQ(DataModule2->TableuserPemakai->AsString(), "andi") << "the new row is current";
+}
+
+TEST_F(UserWindowTest, AUserSavedHereLogsIn) {
+    open();
+    click(Form8->BitBtn5);
+    typeOver(Form8->Edit1, "dewi");
+    typeOver(Form8->Edit2, "Mawar7");
+    click(Form8->BitBtn7);
+    EXPECT_EQ(fileValue("Pemakai.db", "SELECT Kunci FROM Pemakai WHERE Pemakai='dewi'"),
+              shiftPassword("Mawar7"));
+
+    Form8->Close();
+    kedaivatest::showAndActivate(Frmlogin);
+    typeOver(Frmlogin->Edit1, "dewi");
+    typeOver(Frmlogin->Edit2, "Mawar7");
+    click(Frmlogin->BitBtn2);
+    EXPECT_TRUE(script.messages().empty()) << script.messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->MainForm(), Form1);
+}
+
+// Changing the password of a shown user adds a second row of that name: the
+// key violation, and the refused row stays pending and is tried again by the
+// next move until the name is free.
+TEST_F(UserWindowTest, SimpanOfAStoredNameFailsAndTheRowStaysPendingUntilItCanBePosted) {
+    open();
+    typeOver(Form8->Edit2, "baru");
+    click(Form8->BitBtn7);
+    EXPECT_EQ(script.errors(), QStringList{kKeyViolation});
+    EXPECT_EQ(DataModule2->Tableuser->State(), db::dsInsert);
+    EXPECT_EQ(fileUsers().first(), (QVariantList{"andi", "fgh"}));
+
+    click(Form8->BitBtn3);
+    EXPECT_EQ(script.errors(), (QStringList{kKeyViolation, kKeyViolation}))
+        << "the next move posts it again";
+    try {
+        Form8->BitBtn7Click();
+        ADD_FAILURE() << "the second Simpan was stored";
+    } catch (const db::EKeyViolation& e) {
+        EXPECT_EQ(e.Message(), kKeyViolation);
+    }
+
+    click(Form8->BitBtn8);
+    click(Form8->BitBtn3);
+    EXPECT_EQ(script.errors().size(), 2);
+    EXPECT_EQ(fileUsers().first(), (QVariantList{"andi", shiftPassword("baru")}));
+    EXPECT_EQ(DataModule2->Tableuser->State(), db::dsBrowse);
+}
+
+TEST_F(UserWindowTest, HapusDeletesByTheNameAsTyped) {
+    addRows("Pemakai.db", {{"O'Neil", "x"}, {"", "y"}});
+    struct Case {
+        const char* name;
+        QString typed;
+        QString statement;
+        int usersLeft;
+    } cases[] = {
+        {"nobody has the name", "zaki", "delete from pemakai where pemakai= 'zaki'\n", 5},
+        {"a quote is doubled", "O'Neil", "delete from pemakai where pemakai= 'O''Neil'\n", 4},
+        {"the empty name", "", "delete from pemakai where pemakai= ''\n", 3},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeOver(Form8->Edit1, c.typed);
+        click(Form8->BitBtn8);
+        EXPECT_EQ(DataModule2->Query1->SQL.Text(), c.statement);
+        EXPECT_EQ(fileUsers().size(), c.usersLeft);
+    }
+    EXPECT_TRUE(script.messages().empty()) << "no question, no message";
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+TEST_F(UserWindowTest, ThePasswordEditTakesTenCharactersAndRefusesTheEleventh) {
+    open();
+    click(Form8->BitBtn5);
+    typeOver(Form8->Edit1, "eka");
+    typeOver(Form8->Edit2, "0123456789X");
+    EXPECT_EQ(Form8->Edit2->Text(), "0123456789");
+    click(Form8->BitBtn7);
+    EXPECT_EQ(fileValue("Pemakai.db", "SELECT Kunci FROM Pemakai WHERE Pemakai='eka'"),
+              "56789:;<=>");
+}
+
+TEST_F(UserWindowTest, ReturningFromAnotherWindowShowsTheFirstUserAgain) {
+    open();
+    click(Form8->BitBtn4);
+    typeOver(Form8->Edit1, "setengah");
+    kedaivatest::showAndActivate(Form1);
+    ASSERT_TRUE(uitest::activate(Form8));
+    EXPECT_EQ(shown(), "andi/abc");
+}
+
+TEST_F(UserWindowTest, AnEmptyUserTableLeavesTheEditsAsTheyAre) {
+    fileExec("Pemakai.db", "DELETE FROM Pemakai");
+    open();
+    EXPECT_EQ(shown(), "Edit1/Edit2");
+    for (QAbstractButton* b : {Form8->BitBtn1, Form8->BitBtn2, Form8->BitBtn3, Form8->BitBtn4})
+        click(b);
+    EXPECT_EQ(shown(), "Edit1/Edit2");
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+TEST_F(UserWindowTest, TheCloseButtonHidesTheWindowWithItsEdits) {
+    open();
+    click(Form8->BitBtn3);
+    click(Form8->BitBtn9);
+    EXPECT_FALSE(Form8->Visible());
+    EXPECT_EQ(shown(), "budi/Rahasia");
+}
+
+}  // namespace
