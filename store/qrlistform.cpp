@@ -63,9 +63,9 @@ TQRListForm::TQRListForm(QWidget* owner) : ui::TForm(owner, "QRListForm") {
     QRDBText4 = new TQRDBText(DetailBand1, "QRDBText4", items, "Harga", 124.9, 4.2);
     QRDBText5 = new TQRDBText(DetailBand1, "QRDBText5", items, "HargaRata", 154.5, 4.2);
 
-    Print->OnClick = [this] { PrintClick(); };
+    // "Print" and "Close" have no action; the window closes with its close
+    // box.
     Preview->OnClick = [this] { PreviewClick(); };
-    Close->OnClick = [this] { CloseClick(); };
 }
 
 TQRListForm::~TQRListForm() {
@@ -73,18 +73,9 @@ TQRListForm::~TQRListForm() {
         QRListForm = nullptr;
 }
 
-void TQRListForm::PrintClick() {
-    DataModule2->Tablebrg->Open();
-    QuickRep1->Print();
-}
-
 void TQRListForm::PreviewClick() {
     DataModule2->Tablebrg->Open();
     QuickRep1->Preview();
-}
-
-void TQRListForm::CloseClick() {
-    ui::TForm::Close();
 }
 
 }  // namespace kedaiva

@@ -38,15 +38,10 @@ class TQRListForm : public ui::TForm {
     report::TQRDBText* QRDBText4;
     report::TQRDBText* QRDBText5;
 
-    // "Print": prints the list of all items on the default printer (nothing
-    // without a printer).
-    void PrintClick();
     // "Preview": previews the list of all items, in the item table's order;
     // returns when the preview window is closed. The item table is left on
     // its last item.
     void PreviewClick();
-    // "Close": hides the window.
-    void CloseClick();
 };
 
 extern TQRListForm* QRListForm;

@@ -36,9 +36,9 @@ TQRListForm1::TQRListForm1(QWidget* owner) : ui::TForm(owner, "QRListForm1") {
     createPickers();
     createReport();
 
-    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    // "Print" and "Close" have no action; the window closes with its close
+    // box.
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
 }
 
 TQRListForm1::~TQRListForm1() {
@@ -195,16 +195,8 @@ void TQRListForm1::runReport(const std::function<void()>& output) {
     lines->SetMasterSource(dm->Datajual);
 }
 
-void TQRListForm1::SpeedButton1Click() {
-    runReport([this] { QuickRep1->Print(); });
-}
-
 void TQRListForm1::SpeedButton2Click() {
     runReport([this] { QuickRep1->Preview(); });
-}
-
-void TQRListForm1::SpeedButton3Click() {
-    Close();
 }
 
 }  // namespace kedaiva

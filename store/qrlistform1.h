@@ -69,17 +69,12 @@ class TQRListForm1 : public ui::TForm {
     report::TQRLabel* QRLabel16;
     report::TQRExpr* QRExpr3;
 
-    // "Print": prints the report of the chosen period as Preview builds it
-    // (nothing without a printer).
-    void SpeedButton1Click();
     // "Preview": the report of the sales from the first picker's date to the
     // second's; returns when the preview window is closed. Afterwards, and
     // also when the statement fails, the sale lines follow the sale headers
     // again. A statement or table that fails stops it with the database
     // error, before the dates are put into the title.
     void SpeedButton2Click();
-    // "Close": hides the window.
-    void SpeedButton3Click();
 
   private:
     void createPickers();

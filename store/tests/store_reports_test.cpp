@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QTest>
 
 #include "datamodule2.h"
@@ -221,16 +220,18 @@ TEST_F(StoreReportsTest, AStatementThatFailsShowsTheErrorAndNoPreview) {
     EXPECT_EQ(DataModule2->Tablesubjual->MasterSource(), DataModule2->Datajual);
 }
 
-TEST_F(StoreReportsTest, PrintAndCloseOfTheSalesReport) {
+TEST_F(StoreReportsTest, PrintAndCloseOfTheReportWindowsDoNothing) {
     kedaivatest::showAndActivate(QRListForm1);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        click(QRListForm1->SpeedButton1);
-        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
-        EXPECT_TRUE(script.previews().isEmpty());
-        EXPECT_EQ(DataModule2->Tablesubjual->MasterSource(), DataModule2->Datajual);
-    }
+    click(QRListForm1->SpeedButton1);
     click(QRListForm1->SpeedButton3);
-    EXPECT_FALSE(QRListForm1->Visible());
+    EXPECT_TRUE(QRListForm1->Visible());
+    kedaivatest::showAndActivate(QRListForm);
+    click(QRListForm->Print);
+    click(QRListForm->Close);
+    EXPECT_TRUE(QRListForm->Visible());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_TRUE(script.previews().isEmpty());
+    EXPECT_FALSE(DataModule2->Tablejual->Active()) << "no report was built";
 }
 
 TEST_F(StoreReportsTest, TheItemListRunsOverTheWholeItemTableInItsOrder) {
@@ -255,8 +256,6 @@ TEST_F(StoreReportsTest, TheItemListRunsOverTheWholeItemTableInItsOrder) {
         script.previews()[1].toStdString(),
         (kItemListHead + kAyamAt.arg(42.6) + kSabunAt.arg(53.2) + sampoAt.arg(63.8)).toStdString())
         << "by name, as the item windows left it";
-    click(QRListForm->Close);
-    EXPECT_FALSE(QRListForm->Visible());
 }
 
 // Nothing in the program shows the invoice; as laid out it prints the sale
