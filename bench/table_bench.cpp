@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <string>
 
 #include "bench_support.h"
@@ -35,9 +36,18 @@ db::TTable& openItems() {
     return *table;
 }
 
+// Reads the whole file once, so that neither case pays for a cold cache.
+void warmItemFile() {
+    QFile file(QDir(bench::itemDirectory(kRows)).filePath("Barang.db"));
+    file.open(QIODevice::ReadOnly);
+    while (!file.read(1 << 20).isEmpty()) {
+    }
+}
+
 void BM_OpenAndWalk_Ours(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
     QString dir = bench::itemDirectory(kRows);
+    warmItemFile();
     for (auto _ : state) {
         db::TTable t(nullptr, "Tablebrg");
         t.SetDatabaseName(dir);
@@ -61,6 +71,7 @@ void BM_OpenAndWalk_Ours(benchmark::State& state) {
 BENCHMARK(BM_OpenAndWalk_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenAndWalk_Baseline(benchmark::State& state) {
+    warmItemFile();
     RawDb raw;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;

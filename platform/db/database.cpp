@@ -251,6 +251,34 @@ QVariant Statement::column(int i, TFieldType type) const {
     return QVariant();
 }
 
+void Statement::columnInto(int i, TFieldType type, QVariant& out) const {
+    if (type == ftString && sqlite3_column_type(stmt_, i) == SQLITE_TEXT &&
+        out.typeId() == QMetaType::QString) {
+        // Walks read a row into the same record again and again: reuse the
+        // text's storage instead of making a new one per value.
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        int n = sqlite3_column_bytes(stmt_, i);
+        if (n == 0) {
+            out = QVariant();
+            return;
+        }
+        QString& text = *static_cast<QString*>(out.data());
+        bool ascii = true;
+        for (int j = 0; j < n && ascii; ++j)
+            ascii = static_cast<unsigned char>(p[j]) < 0x80;
+        if (!ascii) {
+            text = QString::fromUtf8(p, n);
+            return;
+        }
+        text.resize(n);
+        QChar* chars = text.data();
+        for (int j = 0; j < n; ++j)
+            chars[j] = QLatin1Char(p[j]);
+        return;
+    }
+    out = column(i, type);
+}
+
 // ---------------------------------------------------------------- database
 
 Database::Database(const QString& directory) : directory_(directory) {

@@ -83,6 +83,8 @@ class Statement {
     // The value of column i (from 0) read as the given type; an empty text
     // reads as a null value.
     QVariant column(int i, TFieldType type) const;
+    // The same, written into out (reusing the storage of a text it holds).
+    void columnInto(int i, TFieldType type, QVariant& out) const;
     qint64 columnInt64(int i) const;
     bool columnIsNull(int i) const;
 

@@ -27,15 +27,26 @@ int TField::DisplayWidth() const {
     }
 }
 
-QVariant TField::Value() const {
+namespace {
+const QVariant& emptyValue() {
+    static const QVariant empty;
+    return empty;
+}
+}  // namespace
+
+const QVariant& TField::valueRef() const {
     const Record& r = dataSet_->activeRecord();
     if (index_ < 0 || index_ >= int(r.size()))
-        return QVariant();
+        return emptyValue();
     return r[index_];
 }
 
+QVariant TField::Value() const {
+    return valueRef();
+}
+
 bool TField::IsNull() const {
-    QVariant v = Value();
+    const QVariant& v = valueRef();
     return !v.isValid() || v.isNull();
 }
 
@@ -114,6 +125,8 @@ QString TField::displayTextOf(const QVariant& value) const {
         return QString();
     switch (dataType_) {
         case ftString:
+            if (value.typeId() == QMetaType::QString)
+                return *static_cast<const QString*>(value.constData());
             return value.toString();
         case ftFloat:
             return FloatToStr(value.toDouble());
@@ -130,7 +143,7 @@ QString TField::displayTextOf(const QVariant& value) const {
 }
 
 QString TField::DisplayText() const {
-    return displayTextOf(Value());
+    return displayTextOf(valueRef());
 }
 
 QString TField::AsString() const {
@@ -142,7 +155,9 @@ void TField::SetAsString(const QString& text) {
 }
 
 double TField::AsFloat() const {
-    QVariant v = Value();
+    const QVariant& v = valueRef();
+    if (v.typeId() == QMetaType::Double)
+        return *static_cast<const double*>(v.constData());
     if (!v.isValid() || v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::QString)
@@ -157,7 +172,7 @@ void TField::SetAsFloat(double value) {
 }
 
 int TField::AsInteger() const {
-    QVariant v = Value();
+    const QVariant& v = valueRef();
     if (!v.isValid() || v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString)
@@ -175,7 +190,7 @@ void TField::SetAsInteger(int value) {
 }
 
 bool TField::AsBoolean() const {
-    QVariant v = Value();
+    const QVariant& v = valueRef();
     if (!v.isValid() || v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString)
@@ -188,7 +203,7 @@ void TField::SetAsBoolean(bool value) {
 }
 
 QDateTime TField::AsDateTime() const {
-    QVariant v = Value();
+    const QVariant& v = valueRef();
     if (!v.isValid() || v.isNull())
         return QDateTime();
     if (v.typeId() == QMetaType::QDate)

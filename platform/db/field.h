@@ -51,6 +51,8 @@ class TField {
 
     // The value in the active record; a null QVariant is an empty field.
     QVariant Value() const;
+    // The same without a copy, valid until the record changes.
+    const QVariant& valueRef() const;
     // Writes the value (converted to the field's type, text cut to Size).
     // Fails with EDatabaseError when the data set is not in edit or insert
     // state, and with EConvertError when the value cannot be converted; the

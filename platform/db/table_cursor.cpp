@@ -101,7 +101,7 @@ QVariant TableCursor::bindable(int column, const QVariant& value) const {
 void TableCursor::readRow(Statement& stmt, int firstColumn, Record& record) const {
     for (size_t k = 0; k < selectFields_.size(); ++k) {
         int f = selectFields_[k];
-        record[f] = stmt.column(firstColumn + int(k), fieldTypes_[f]);
+        stmt.columnInto(firstColumn + int(k), fieldTypes_[f], record[f]);
     }
 }
 
