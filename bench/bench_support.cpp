@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace bench {
 
@@ -89,10 +90,19 @@ QString itemDirectory(int rows) {
 }
 
 long long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    // RssAnon: the process's own resident memory. Pages of table files that
+    // SQLite maps are shared page cache and are not counted.
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long long kilobytes = 0;
+    while (status >> key) {
+        if (key == "RssAnon:") {
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
 }
 
 }  // namespace bench

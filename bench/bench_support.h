@@ -13,7 +13,8 @@ namespace bench {
 // per process and per size.
 QString itemDirectory(int rows);
 
-// Resident memory of this process in bytes.
+// Resident memory of this process in bytes, without the pages of mapped
+// files (those are the system's shared page cache).
 long long residentBytes();
 
 }  // namespace bench
