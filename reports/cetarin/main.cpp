@@ -2,14 +2,14 @@
 // window; the program ends when that window closes.
 #include <QApplication>
 
-#include "reports/cetarin/unit1.h"
+#include "reports/cetarin/startup.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     ui::TApplication app;
     app.Initialize();
-    cetarin::Form1 = app.CreateForm<cetarin::TForm1>();
+    cetarin::createForms(app);
     app.Run();
     return 0;
 }

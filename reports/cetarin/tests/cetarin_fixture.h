@@ -12,6 +12,7 @@
 #include "db/format_settings.h"
 #include "db/sysutils.h"
 #include "dbtool/test_directory.h"
+#include "reports/cetarin/startup.h"
 #include "reports/cetarin/unit1.h"
 #include "ui/application.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -30,7 +31,7 @@ class CetarinTest : public ::testing::Test {
         db::setClock([] { return QDateTime(QDate(2012, 5, 2), QTime(9, 0)); });
         app = std::make_unique<ui::TApplication>();
         app->Initialize();
-        Form1 = app->CreateForm<TForm1>();
+        cetarin::createForms(*app);
     }
     void TearDown() override {
         app.reset();
