@@ -1,6 +1,7 @@
 // Mode label and cancel of the store's entry windows.
 #include "document_entry.h"
 
+#include "db/database.h"
 #include "db/sysutils.h"
 
 namespace kedaiva {
@@ -46,6 +47,38 @@ void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString&
     if (editing(lines.State()))
         lines.Cancel();
     header.Cancel();
+}
+
+void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& items,
+                     const std::function<void()>& store) {
+    lines.CheckBrowseMode();
+    items.CheckBrowseMode();
+    header.UpdateRecord();
+    std::vector<std::pair<db::TField*, QVariant>> typed;
+    for (db::TField* f : header.Fields())
+        if (f->FieldKind() == db::fkData)
+            typed.emplace_back(f, f->Value());
+
+    db::Database* database = header.database();
+    database->StartTransaction();
+    try {
+        store();
+        database->Commit();
+    } catch (...) {
+        // A change left half made inside the transaction is dropped, then
+        // the transaction; the tables show the files as they were.
+        if (header.State() == db::dsEdit)
+            header.Cancel();
+        if (items.State() == db::dsEdit)
+            items.Cancel();
+        database->Rollback();
+        if (header.State() != db::dsInsert) {
+            header.Insert();
+            for (const auto& [field, value] : typed)
+                field->SetValue(value);
+        }
+        throw;
+    }
 }
 
 }  // namespace kedaiva

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "db/datasource.h"
 #include "db/query.h"
+#include "db/table.h"
 #include "ui/label.h"
 
 namespace kedaiva {
@@ -29,5 +31,15 @@ void showMode(ui::TLabel* label, const db::TDataSource& modeSource);
 // raised and the header stays in insert state.
 void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString& number,
                        db::TQuery& query, const QString& statementHead);
+
+// Stores a document being entered together with what it changes in other
+// tables, as one transaction of the header's database directory. A line
+// still being typed and a pending change of the items are settled first (as
+// the grid and the item windows would); then `store` posts the header and
+// changes the other tables. When any step fails, nothing of it is stored, the
+// header is back in insert state with the values that had been typed, and
+// the error is passed on.
+void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& items,
+                     const std::function<void()>& store);
 
 }  // namespace kedaiva

@@ -236,20 +236,8 @@ void TForm5::SpeedButton2Click() {
 void TForm5::saveNewSale() {
     TDataModule2* dm = DataModule2;
     db::TTable* header = dm->Tablejual;
-    // A line still being typed is stored (or an untouched new one dropped),
-    // as the grid would, before the sale's own transaction begins.
-    dm->Tablesubjual->CheckBrowseMode();
-    dm->Tablebrg->CheckBrowseMode();
-    header->UpdateRecord();
-    FieldValues typed;
-    for (db::TField* f : header->Fields())
-        if (f->FieldKind() == db::fkData)
-            typed.emplace_back(f, f->Value());
     const QString number = DBEdit1->Text();
-
-    db::Database* database = header->database();
-    database->StartTransaction();
-    try {
+    saveNewDocument(*header, *dm->Tablesubjual, *dm->Tablebrg, [&] {
         header->Post();
         const double cost = double(lowerStock(number));
         if (dm->TablejualBeli->IsNull() || dm->TablejualBeli->AsFloat() != cost) {
@@ -257,15 +245,7 @@ void TForm5::saveNewSale() {
             dm->TablejualBeli->SetAsFloat(cost);
             header->Post();
         }
-        database->Commit();
-    } catch (...) {
-        if (header->State() == db::dsEdit)
-            header->Cancel();
-        database->Rollback();
-        if (header->State() != db::dsInsert)
-            restoreNewSale(typed);
-        throw;
-    }
+    });
 }
 
 long double TForm5::lowerStock(const QString& number) {
@@ -289,12 +269,6 @@ long double TForm5::lowerStock(const QString& number) {
         }
     });
     return cost;
-}
-
-void TForm5::restoreNewSale(const FieldValues& typed) {
-    DataModule2->Tablejual->Insert();
-    for (const auto& [field, value] : typed)
-        field->SetValue(value);
 }
 
 void TForm5::SpeedButton3Click() {

@@ -92,17 +92,15 @@ class TForm5 : public ui::TForm {
     void DBEdit8Change();
 
   private:
-    using FieldValues = std::vector<std::pair<db::TField*, QVariant>>;
-
     // Enables Save, Cancel and the paid box and makes the grid editable while
     // a sale is being inserted; the opposite set otherwise.
     void arrangeControls(bool inserting);
+    // Stores the sale being entered with its stock changes and its cost
+    // total in one transaction.
     void saveNewSale();
     // Lowers the stock of every line of the sale and returns the cost total
     // of its lines.
     long double lowerStock(const QString& number);
-    // Starts a new sale again with the values the user had typed.
-    void restoreNewSale(const FieldValues& typed);
 
     bool arranged_ = false;
 };

@@ -233,27 +233,16 @@ void TForm6::saveNewPurchase() {
     db::TTable* header = dm->Tablebeli;
     const QString number = DBEdit1->Text();
     const QString kind = ComboBox1->Text();
-    // A line still being typed is stored (or an untouched new one dropped),
-    // as the grid would, before the purchase's own transaction begins.
-    dm->Tablesubbeli->CheckBrowseMode();
-    dm->Tablebrg->CheckBrowseMode();
-    header->UpdateRecord();
-    FieldValues typed;
-    for (db::TField* f : header->Fields())
-        if (f->FieldKind() == db::fkData)
-            typed.emplace_back(f, f->Value());
-
-    db::Database* database = header->database();
-    database->StartTransaction();
     try {
-        dm->TablebeliJenis->SetAsString(kind);
-        header->Post();
-        raiseStock(number);
-        database->Commit();
+        saveNewDocument(*header, *dm->Tablesubbeli, *dm->Tablebrg, [&] {
+            dm->TablebeliJenis->SetAsString(kind);
+            header->Post();
+            raiseStock(number);
+        });
     } catch (...) {
-        database->Rollback();
-        if (header->State() != db::dsInsert)
-            restoreNewPurchase(typed, kind);
+        // The purchase is back in entry: so is the kind the box held.
+        if (header->State() == db::dsInsert)
+            ComboBox1->SetText(kind);
         throw;
     }
 }
@@ -280,13 +269,6 @@ void TForm6::raiseStock(const QString& number) {
             items->Post();
         }
     });
-}
-
-void TForm6::restoreNewPurchase(const FieldValues& typed, const QString& kind) {
-    DataModule2->Tablebeli->Insert();
-    for (const auto& [field, value] : typed)
-        field->SetValue(value);
-    ComboBox1->SetText(kind);
 }
 
 void TForm6::SpeedButton3Click() {

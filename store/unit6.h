@@ -93,15 +93,13 @@ class TForm6 : public ui::TForm {
     void Action1Execute();
 
   private:
-    using FieldValues = std::vector<std::pair<db::TField*, QVariant>>;
-
     // Enables "&Save" and "C&ancel" and makes the grid editable while a
     // purchase is being inserted; the opposite set otherwise.
     void arrangeControls(bool inserting);
+    // Stores the purchase being entered with its kind and its stock changes
+    // in one transaction.
     void saveNewPurchase();
     void raiseStock(const QString& number);
-    // Starts a new purchase again with the values the user had typed.
-    void restoreNewPurchase(const FieldValues& typed, const QString& kind);
 
     bool arranged_ = false;
 };
