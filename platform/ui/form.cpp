@@ -456,6 +456,10 @@ void TForm::mdiChildActivated(TForm* child) {
     if (child == lastActiveChild_)
         return;
     lastActiveChild_ = child;
+    // A child made while its frame is still hidden (a program's start-up)
+    // becomes active when the frame first does: windowActivated runs it then.
+    if (!isVisible())
+        return;
     dispatch(child->OnActivate);
 }
 

@@ -64,8 +64,9 @@ TEST_F(NiagoraTest, StartsWithMainWindowDataModuleAndItemMasterWindowAndOnlyItem
     ASSERT_NE(DataModule3, nullptr);
     EXPECT_EQ(DataModule3->Name(), "DataModule3");
     ASSERT_FALSE(FrmMstbrg.isNull());
-    // The item master window became the active child as it was made.
-    EXPECT_EQ(openTables(), QStringList{"Tablebarang"});
+    // The item master window becomes active, and opens its table, when the
+    // main window first does.
+    EXPECT_TRUE(openTables().isEmpty());
 
     FrmUtama->Show();
     ASSERT_TRUE(uitest::activate(FrmUtama));
@@ -203,9 +204,9 @@ TEST_F(NiagoraTest, ClosedStartupItemMasterWindowIsFreedAndTheItemsStayOpen) {
 
 TEST_F(NiagoraTest, TableThatCannotOpenShowsTheErrorAndTheNextActivationTriesAgain) {
     start();
-    // Activated as it was made and again as the main window first showed.
+    // Activated once, as the main window first showed.
     const QString missing = "Tablebarang: Table file 'barang6.DB' not found in " + dir.path();
-    ASSERT_EQ(script.errors(), (QStringList{missing, missing}));
+    ASSERT_EQ(script.errors(), (QStringList{missing}));
     EXPECT_TRUE(FrmMstbrg->Visible()) << "the window closed on the error";
     EXPECT_EQ(FrmMstbrg->DBEdit1->Text(), "");
 
@@ -214,7 +215,7 @@ TEST_F(NiagoraTest, TableThatCannotOpenShowsTheErrorAndTheNextActivationTriesAga
     EXPECT_EQ(sales->DBEdit1->Text(), "F0001");
     FrmMstbrg->SetFocus();
     uitest::settle();
-    EXPECT_EQ(script.errors().size(), 2);
+    EXPECT_EQ(script.errors().size(), 1);
     EXPECT_EQ(FrmMstbrg->DBEdit1->Text(), "B001");
 }
 

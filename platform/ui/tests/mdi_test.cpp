@@ -117,6 +117,22 @@ TEST_F(MdiTest, ChildrenOfOneClassOpenTwiceInsideTheFrameAndBecomeActive) {
     EXPECT_EQ(activations, 3) << "turning back to a child must run its OnActivate";
 }
 
+// A program's start-up makes a child before the frame is shown: the child
+// becomes active once, when the frame first does.
+TEST(MdiStartUpTest, AChildMadeBeforeTheFrameShowsActivatesOnceWithTheFrame) {
+    uitest::ScriptedDialogs script;
+    TApplication app;
+    activations = 0;
+    auto* frame = app.CreateForm<TMenuUtama>();
+    auto* child = new TForm3(frame);
+    uitest::settle();
+    EXPECT_EQ(activations, 0) << "activated while the frame was hidden";
+    frame->Show();
+    ASSERT_TRUE(uitest::activate(frame));
+    EXPECT_EQ(frame->ActiveMDIChild(), child);
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(MdiTest, TheFirstFocusGoesToTheFirstControlInTabOrder) {
     auto* child = new TTabOrderForm(frame, fsMDIChild);
     uitest::settle();
