@@ -49,6 +49,14 @@ void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString&
     header.Cancel();
 }
 
+void arrangeByHeaderState(db::TDataSetState headerState,
+                          const std::function<void(bool inserting)>& arrange) {
+    if (headerState == db::dsInsert)
+        arrange(true);
+    else if (headerState == db::dsBrowse)
+        arrange(false);
+}
+
 void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& items,
                      const std::function<void()>& store) {
     lines.CheckBrowseMode();

@@ -23,6 +23,13 @@ QString datasetStateName(db::TDataSetState state);
 // the caption as it was).
 void showMode(ui::TLabel* label, const db::TDataSource& modeSource);
 
+// The button arrangement that follows the header's state: arrange(true)
+// while the header is being inserted, arrange(false) while it is browsing;
+// any other state (a stored header being edited, the table closed) leaves
+// the controls as they are.
+void arrangeByHeaderState(db::TDataSetState headerState,
+                          const std::function<void(bool inserting)>& arrange);
+
 // Cancels a document being inserted (nothing in any other state of the
 // header): runs statementHead followed by the quoted number on the query,
 // prepared and executed, which deletes the document's stored lines; then

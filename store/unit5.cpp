@@ -176,16 +176,8 @@ void TForm5::DataSource1StateChange() {
     // Before the data module exists the mode source follows nothing.
     if (!DataModule2)
         return;
-    switch (DataModule2->Tablejual->State()) {
-        case db::dsInsert:
-            arrangeControls(true);
-            break;
-        case db::dsBrowse:
-            arrangeControls(false);
-            break;
-        default:
-            break;
-    }
+    arrangeByHeaderState(DataModule2->Tablejual->State(),
+                         [this](bool inserting) { arrangeControls(inserting); });
 }
 
 void TForm5::DBGrid1Enter() {

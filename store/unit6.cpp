@@ -178,16 +178,8 @@ void TForm6::DataSource1StateChange() {
     // Before the data module exists the mode source follows nothing.
     if (!DataModule2)
         return;
-    switch (DataModule2->Tablebeli->State()) {
-        case db::dsInsert:
-            arrangeControls(true);
-            break;
-        case db::dsBrowse:
-            arrangeControls(false);
-            break;
-        default:
-            break;
-    }
+    arrangeByHeaderState(DataModule2->Tablebeli->State(),
+                         [this](bool inserting) { arrangeControls(inserting); });
 }
 
 void TForm6::DBGrid1Enter() {
