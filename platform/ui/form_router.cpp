@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "control.h"
@@ -35,6 +36,13 @@ TControl* acceleratedControl(TForm* form, QChar letter) {
         return control;
     }
     return nullptr;
+}
+
+// Ends the menu bar's keyboard navigation (as Escape there does), so that the
+// focus goes back to the control that had it before the menu bar took it.
+void leaveMenuBar(QMenuBar* bar) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
 }
 
 }  // namespace
@@ -86,9 +94,13 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
     QWidget* focus = QApplication::focusWidget();
     if (focus && receiver != focus && receiver->isAncestorOf(focus))
         return false;
-    // Menus being worked with the keyboard keep their keys.
-    if (receiver->window()->windowType() == Qt::Popup || receiver->inherits("QMenuBar"))
+    // An open drop-down keeps its keys.
+    if (receiver->window()->windowType() == Qt::Popup)
         return false;
+    // The menu bar takes the keyboard focus when a menu was closed with
+    // Escape or Alt was tapped, and keeps it while no control had it before:
+    // the form's shortcuts still come first there.
+    auto* menuBar = qobject_cast<QMenuBar*>(receiver);
     TForm* form = formOf(receiver);
     if (!form)
         return false;
@@ -103,8 +115,11 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
     QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(key)));
     for (TForm* f = form; f; f = f->mdiFrame()) {
         if (std::function<void()> command = f->findShortcut(sequence)) {
-            if (!overrideOnly)
+            if (!overrideOnly) {
+                if (menuBar)
+                    leaveMenuBar(menuBar);
                 dispatch(command);
+            }
             return true;
         }
     }
@@ -118,14 +133,18 @@ bool FormRouter::keyPressed(QWidget* receiver, QKeyEvent* event, bool overrideOn
             letter = QChar('0' + (key - Qt::Key_0));
         TControl* control = letter.isNull() ? nullptr : acceleratedControl(form, letter);
         if (control) {
-            if (!overrideOnly)
+            if (!overrideOnly) {
+                if (menuBar)
+                    leaveMenuBar(menuBar);
                 dispatch([control] { control->accelerate(); });
+            }
             return true;
         }
     }
 
     // Enter: a focused button clicks itself; otherwise the default button.
-    if (overrideOnly || (key != Qt::Key_Return && key != Qt::Key_Enter) ||
+    // In the menu bar Enter opens the highlighted menu.
+    if (menuBar || overrideOnly || (key != Qt::Key_Return && key != Qt::Key_Enter) ||
         (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
     for (QWidget* w = receiver; w && w != form; w = w->parentWidget()) {

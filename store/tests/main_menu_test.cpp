@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 #include "daftarbrg.h"
 #include "datamodule2.h"
@@ -190,6 +191,75 @@ TEST_F(MainMenuTest, EveryItemInquiryChoiceOpensAnotherWindowOwnedByTheMainMenu)
     opened[0]->Close();
     EXPECT_FALSE(opened[0]->Visible());
     EXPECT_EQ(inquiriesOfTheMainMenu().size(), 2) << "closing only hides it";
+}
+
+// The keyboard focus can stay on the menu bar after a menu was used; the
+// shortcuts go on working there, typed the way a user's keys travel.
+TEST_F(MainMenuTest, ShortcutsKeepWorkingAfterTheMenuWasUsed) {
+    QMenuBar* bar = Form1->MainMenu1->menuBar();
+    auto clickTitle = [&](ui::TMenuItem* top) {
+        uitest::click(bar, bar->actionGeometry(top->action()).center());
+    };
+    struct Visit {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Visit visits[] = {
+        {"Master opened and closed with Escape",
+         [&] {
+             clickTitle(Form1->Master1);
+             ASSERT_TRUE(Form1->Master1->menu()->isVisible());
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+        {"Escape twice",
+         [&] {
+             clickTitle(Form1->Master1);
+             uitest::typeKey(Qt::Key_Escape);
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+        {"a second click on Laporan",
+         [&] {
+             clickTitle(Form1->Laporan1);
+             clickTitle(Form1->Laporan1);
+         }},
+        {"Alt tapped", [] { uitest::tapAlt(); }},
+    };
+    int inquiries = 0;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.name);
+        visit.run();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+        uitest::typeKey(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(inquiriesOfTheMainMenu().size(), ++inquiries) << "Ctrl+X did nothing";
+        kedaivatest::showAndActivate(Form1);
+    }
+    script.onModal([](ui::TForm& form) { EXPECT_EQ(form.Name(), "Form2"); });
+    clickTitle(Form1->Master1);
+    uitest::typeKey(Qt::Key_Escape);
+    uitest::typeKey(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(script.modalForms(), QStringList{"Form2"}) << "Ctrl+B did nothing";
+}
+
+// The purchase entry's action list answers Ctrl+A also when the window was
+// opened from the menu with the mouse and a list was opened and closed in it.
+TEST_F(MainMenuTest, PurchaseEntryCtrlAWorksAfterTheMenuAndAListWereUsed) {
+    QMenuBar* bar = Form1->MainMenu1->menuBar();
+    uitest::click(bar, bar->actionGeometry(Form1->ransaksi1->action()).center());
+    QMenu* menu = Form1->ransaksi1->menu();
+    ASSERT_TRUE(menu->isVisible());
+    uitest::click(menu, menu->actionGeometry(Form1->Pembelian1->action()).center());
+    ASSERT_TRUE(Form6->Visible());
+    kedaivatest::showAndActivate(Form6);
+    uitest::typeKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(script.messageTexts(), QStringList{"Anda klik apa"});
+
+    Form6->ComboBox1->SetFocus();
+    uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
+    uitest::typeKey(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    uitest::typeKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(script.messageTexts(), (QStringList{"Anda klik apa", "Anda klik apa"}));
 }
 
 TEST_F(MainMenuTest, TheClockWritesTheWeekdayDateAndTimeIntoPanelOneEverySecond) {

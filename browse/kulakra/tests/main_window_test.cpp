@@ -2,11 +2,17 @@
 // menu, a new child window for every command, and the two exit questions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
 #include "browse/kulakra/unit3.h"
 #include "browse/kulakra/unit4.h"
 #include "browse/kulakra/unit5.h"
 #include "kulakra_fixture.h"
 #include "ui/message_dlg.h"
+#include "ui/testing/window_test_support.h"
 
 namespace kulakratest {
 namespace {
@@ -125,6 +131,44 @@ TEST_F(KulakraMainWindowTest, AltXEndsTheProgramOnTwoYes) {
     browsetest::pressKey(Form1, Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(script.messageTexts(), (QStringList{"Tutup Aplikasi", "Anda Yakin?"}));
     EXPECT_TRUE(app->Terminated());
+}
+
+// Alt+X keeps working after the menu was opened and closed or Alt was tapped,
+// typed the way a user's keys travel.
+TEST_F(KulakraMainWindowTest, AltXWorksAfterTheMenuWasUsed) {
+    QMenuBar* bar = Form1->MainMenu1->menuBar();
+    auto clickTitle = [&](ui::TMenuItem* top) {
+        uitest::click(bar, bar->actionGeometry(top->action()).center());
+    };
+    struct Visit {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Visit visits[] = {
+        {"Keluar opened and closed with Escape",
+         [&] {
+             clickTitle(Form1->Keluar1);
+             ASSERT_TRUE(Form1->Keluar1->menu()->isVisible());
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+        {"Master opened and closed with a second click",
+         [&] {
+             clickTitle(Form1->Master1);
+             clickTitle(Form1->Master1);
+         }},
+        {"Alt tapped", [] { uitest::tapAlt(); }},
+        {"Pembelian chosen from the menu", [] { chooseMenuItem(Form1->Pembelian1); }},
+    };
+    int asked = 0;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.name);
+        visit.run();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+        script.answer(ui::mrNo);
+        uitest::typeKey(Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(script.messages().size(), size_t(++asked)) << "Alt+X asked nothing";
+    }
+    EXPECT_FALSE(app->Terminated());
 }
 
 TEST_F(KulakraMainWindowTest, CloseBoxEndsTheProgramWithoutAQuestion) {

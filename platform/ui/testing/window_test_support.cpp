@@ -1,6 +1,8 @@
 // Helpers for window tests.
 #include "window_test_support.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -32,6 +34,67 @@ bool activate(QWidget* window) {
     bool active = QTest::qWaitForWindowActive(window, 1000);
     settle();
     return active;
+}
+
+namespace {
+
+// The window the window system hands keys to: the open popup, else the
+// active window. (The offscreen platform can keep a closed popup as its
+// focus window, which a real window system does not.)
+QWindow* keyWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    if (QWidget* active = QApplication::activeWindow())
+        return active->windowHandle();
+    return QGuiApplication::focusWindow();
+}
+
+}  // namespace
+
+QWidget* keyReceiver() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = keyWindow();
+    if (!window) {
+        ADD_FAILURE() << "no window has the keyboard";
+        return;
+    }
+    QTest::keyClick(window, key, modifiers);
+    settle();
+}
+
+void typeText(const QString& text) {
+    for (QChar c : text) {
+        QWindow* window = keyWindow();
+        if (!window) {
+            ADD_FAILURE() << "no window has the keyboard";
+            return;
+        }
+        QTest::keyClick(window, c.toLatin1());
+    }
+    settle();
+}
+
+void tapAlt() {
+    typeKey(Qt::Key_Alt);
+}
+
+void click(QWidget* widget, QPoint at) {
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QWidget* window = widget->window();
+    if (!window->windowHandle()) {
+        ADD_FAILURE() << "the widget's window is not shown";
+        return;
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+    settle();
 }
 
 }  // namespace uitest

@@ -2,6 +2,10 @@
 // top-level entries without a drop-down, and hints in the status bar.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -34,6 +38,8 @@ class MenuForm : public TForm {
         Barang3 = item(Master3, "Barang3", "Barang", "Ctrl+S", "");
         Pelanggan3 = item(Master3, "Pelanggan3", "Pelanggan", "Ctrl+Alt+T", "");
         Keluar1 = item(MainMenu1, "Keluar1", "Keluar", "", "");
+        Bantuan1 = item(MainMenu1, "Bantuan1", "&Bantuan", "", "");
+        Tentang1 = item(Bantuan1, "Tentang1", "&Tentang", "", "");
         StatusBar1 = new TStatusBar(this, "StatusBar1");
         StatusBar1->SetAutoHint(true);
         StatusBar1->Panels()->Add()->SetWidth(500);
@@ -54,7 +60,7 @@ class MenuForm : public TForm {
 
     TMainMenu* MainMenu1;
     TMenuItem *Master1, *Barang1, *Supplier1, *ransaksi1, *Penjualan1, *Laporan1, *Master3,
-        *Barang3, *Pelanggan3, *Keluar1;
+        *Barang3, *Pelanggan3, *Keluar1, *Bantuan1, *Tentang1;
     TStatusBar* StatusBar1;
     TEdit* Edit1;
     QStringList chosen;
@@ -124,6 +130,117 @@ TEST_F(MenuTest, StatusBarShowsTheHintOfTheHighlightedEntry) {
     EXPECT_EQ(panel->Text(), "Pengeloaan data supplier");
     form->Master1->menu()->hide();
     EXPECT_EQ(panel->Text(), "") << "closing the menu must clear the panel";
+}
+
+// Ways a user opens a menu and leaves it again; afterwards the menu bar may
+// hold the keyboard focus.
+struct MenuVisit {
+    const char* name;
+    std::function<void(MenuForm*)> run;
+    QStringList chosen = {};  // what the visit itself chose
+};
+
+void clickTitle(MenuForm* form, TMenuItem* top) {
+    QMenuBar* bar = form->MainMenu1->menuBar();
+    uitest::click(bar, bar->actionGeometry(top->action()).center());
+}
+
+QMenu* openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+std::vector<MenuVisit> menuVisits() {
+    return {
+        {"Escape",
+         [](MenuForm* f) {
+             clickTitle(f, f->Master1);
+             ASSERT_NE(openMenu(), nullptr);
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+        {"Escape twice",
+         [](MenuForm* f) {
+             clickTitle(f, f->Master1);
+             uitest::typeKey(Qt::Key_Escape);
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+        {"a second click on its title",
+         [](MenuForm* f) {
+             clickTitle(f, f->Master1);
+             ASSERT_NE(openMenu(), nullptr);
+             clickTitle(f, f->Master1);
+         }},
+        {"a click elsewhere",
+         [](MenuForm* f) {
+             clickTitle(f, f->ransaksi1);
+             ASSERT_NE(openMenu(), nullptr);
+             uitest::click(f->clientArea(), QPoint(300, 150));
+         }},
+        {"Alt tapped", [](MenuForm*) { uitest::tapAlt(); }},
+        {"Alt tapped twice",
+         [](MenuForm*) {
+             uitest::tapAlt();
+             uitest::tapAlt();
+         }},
+        {"an entry chosen with the mouse",
+         [](MenuForm* f) {
+             clickTitle(f, f->ransaksi1);
+             QMenu* menu = openMenu();
+             ASSERT_NE(menu, nullptr);
+             uitest::click(menu, menu->actionGeometry(f->Penjualan1->action()).center());
+         },
+         {"Penjualan1"}},
+        {"an entry chosen with the keys",
+         [](MenuForm* f) {
+             clickTitle(f, f->ransaksi1);
+             ASSERT_NE(openMenu(), nullptr);
+             uitest::typeKey(Qt::Key_Down);
+             uitest::typeKey(Qt::Key_Return);
+         },
+         {"Penjualan1"}},
+        {"a menu opened by its & letter",
+         [](MenuForm*) {
+             uitest::typeKey(Qt::Key_B, Qt::AltModifier);
+             ASSERT_NE(openMenu(), nullptr);
+             uitest::typeKey(Qt::Key_Escape);
+         }},
+    };
+}
+
+// After every visit the menu is closed, the shortcuts choose their entries
+// and a menu's & letter opens it, with the focus in an edit or on no control.
+TEST_F(MenuTest, ShortcutsWorkAfterTheMenuWasUsed) {
+    for (bool withEdit : {true, false}) {
+        for (const MenuVisit& visit : menuVisits()) {
+            SCOPED_TRACE(std::string(visit.name) +
+                         (withEdit ? ", focus in the edit" : ", no control"));
+            form->Edit1->SetVisible(withEdit);
+            if (withEdit)
+                form->Edit1->SetFocus();
+            form->chosen.clear();
+            visit.run(form);
+            EXPECT_EQ(openMenu(), nullptr) << "the menu is still open";
+            EXPECT_EQ(form->chosen, visit.chosen);
+            for (int round = 0; round < 2; ++round) {
+                form->chosen.clear();
+                uitest::typeKey(Qt::Key_B, Qt::ControlModifier);
+                uitest::typeKey(Qt::Key_J, Qt::ControlModifier);
+                uitest::typeKey(Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+                EXPECT_EQ(form->chosen, QStringList({"Barang1", "Penjualan1", "Pelanggan3"}))
+                    << "round " << round;
+            }
+            if (withEdit) {
+                EXPECT_EQ(uitest::keyReceiver(), form->Edit1) << "typing does not reach the edit";
+            }
+            uitest::typeKey(Qt::Key_B, Qt::AltModifier);
+            QMenu* menu = openMenu();
+            EXPECT_EQ(menu, form->Bantuan1->menu()) << "Alt+B did not open \"&Bantuan\"";
+            if (menu)
+                uitest::typeKey(Qt::Key_Escape);
+            uitest::typeKey(Qt::Key_Escape);
+            EXPECT_EQ(openMenu(), nullptr);
+            EXPECT_EQ(form->Edit1->Text(), "") << "the edit saw a shortcut";
+        }
+    }
 }
 
 TEST_F(MenuTest, LastStatusPanelReachesTheRightEdge) {
