@@ -39,6 +39,12 @@ TControl* asControl(QObject* object) {
     return dynamic_cast<TControl*>(object);
 }
 
+bool focusStaysWith(const QWidget* control, const QWidget* now) {
+    if (!now)
+        return false;
+    return control->isAncestorOf(now) || now->window()->windowType() == Qt::Popup;
+}
+
 QChar acceleratorOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != QLatin1Char('&'))
@@ -151,9 +157,9 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
     TForm* form = ParentForm();
     if (!form || form->enteredControl() != this || !self_->isVisible())
         return true;
-    // Focus moving into a part of the control (a grid's cell editor) does not
-    // leave it.
-    if (QWidget* now = QApplication::focusWidget(); now && self_->isAncestorOf(now))
+    // Focus moving into a part of the control (a grid's cell editor) or into
+    // a list it opened does not leave it.
+    if (focusStaysWith(self_, QApplication::focusWidget()))
         return true;
     std::optional<QString> error = tryRun([this] { doExit(); });
     if (error) {

@@ -117,6 +117,11 @@ class TControl {
 QWidget* controlParentFor(QWidget* owner);
 // The control behind a widget, or nullptr.
 TControl* asControl(QObject* object);
+// Whether the focus moving from a control to `now` stays with the control:
+// into one of its parts, or into a popup (a drop-down list, a menu) that
+// takes the keyboard while it is open. Qt gives such a popup the focus with
+// various reasons, so the reason alone does not tell.
+bool focusStaysWith(const QWidget* control, const QWidget* now);
 // The letter after a single & in a caption, lower-cased; null when none.
 QChar acceleratorOf(const QString& caption);
 

@@ -2,10 +2,12 @@
 #include "db_grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "db/dataset.h"
 #include "db/errors.h"
@@ -320,9 +322,40 @@ bool TDBGrid::canAddRows() const {
     return !readOnly_ && ds && ds->Active() && ds->CanModify();
 }
 
+bool TDBGrid::openLookupList(const QModelIndex& index) {
+    db::TField* field = columnField(index.column());
+    if (!field || !field->Lookup() || !(model_->flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (!editor_ && !edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        return false;
+    auto* list = qobject_cast<QComboBox*>(editor_.data());
+    if (!list)
+        return false;
+    list->showPopup();
+    return true;
+}
+
+void TDBGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex clicked = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    // A click on a lookup cell opens its list at once (once the click has
+    // made it the current cell).
+    if (event->button() == Qt::LeftButton && clicked.isValid() && currentIndex() == clicked)
+        openLookupList(clicked);
+}
+
 void TDBGrid::keyPressEvent(QKeyEvent* event) {
     db::TDataSet* ds = dataSet();
-    bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    bool plain = modifiers == Qt::NoModifier;
+    // F4 and Alt+Down open the list of a lookup cell.
+    if ((event->key() == Qt::Key_F4 && plain) ||
+        (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        if (openLookupList(currentIndex())) {
+            event->accept();
+            return;
+        }
+    }
     if (ds && ds->Active() && plain) {
         int row = currentIndex().row();
         bool lastRow = row >= ds->displayRowCount() - 1;
@@ -381,7 +414,7 @@ bool TDBGrid::editorFocusOut(QWidget* editor, QFocusEvent* focus) {
     QWidget* now = QApplication::focusWidget();
     bool otherWindow =
         focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason;
-    if (otherWindow || (now && isAncestorOf(now)))
+    if (otherWindow || focusStaysWith(this, now))
         return false;
     // Leaving the grid from a cell editor: write the cell, then leave the
     // grid; a refused value keeps the focus in the cell.

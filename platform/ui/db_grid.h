@@ -72,6 +72,7 @@ class TDBGrid : public TWidgetControl<QTableView> {
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void doExit() override;
     void settleInput() override;
@@ -88,6 +89,9 @@ class TDBGrid : public TWidgetControl<QTableView> {
     // Goes back into the refused cell with the typed text.
     void reopenRefusedCell();
     void dropEditor();
+    // Opens the cell's editor and its list when the cell is an editable
+    // lookup cell; returns whether it did.
+    bool openLookupList(const QModelIndex& index);
     void applyColumnWidths();
     void updateEditTriggers();
     bool canAddRows() const;

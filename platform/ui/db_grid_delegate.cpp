@@ -8,6 +8,7 @@
 
 #include "db/dataset.h"
 #include "db_grid.h"
+#include "db_grid_lookup_editor.h"
 #include "db_grid_model.h"
 
 namespace ui {
@@ -34,8 +35,7 @@ QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     db::TField* field = grid_->columnField(index.column());
     QWidget* editor = nullptr;
     if (field && field->Lookup() && field->LookupDataSet) {
-        auto* list = new QComboBox(parent);
-        list->setEditable(false);
+        auto* list = new LookupCellEditor(parent);
         for (const auto& [key, result] :
              field->LookupDataSet->lookupList(field->LookupKeyFields, field->LookupResultField))
             list->addItem(field->displayTextOf(result), key);

@@ -5,6 +5,9 @@
 // unknown shows no name and no price; a date that cannot be read and a
 // purchase number taken already are refused and nothing is lost.
 #include <QAbstractItemView>
+#include <QApplication>
+
+#include "dbtool/tests/file_query.h"
 
 #include "pasokra_fixture.h"
 #include "purchasing/datapembelian.h"
@@ -123,6 +126,68 @@ TEST_F(Purchases, AHeaderWithoutLinesTakesANewLineUnderItsNumber) {
     EXPECT_EQ(lineFile.FieldByName("NoBeli")->AsString(), "00003");
     EXPECT_EQ(lineFile.FieldByName("KdBrg")->AsString(), "B0002");
     EXPECT_EQ(lineFile.RecordCount(), 5);
+}
+
+// A line appended with Down whose item is only chosen from the "Namabrg"
+// list, in the entry window and in the inquiry window: opening the list keeps
+// the new line, and the chosen item is stored when the line is posted.
+TEST_F(Purchases, AnItemChosenFromTheNameListOnANewLineIsStored) {
+    auto* inquiry = choose<pasokra::TDatapembelian>(menuUtama->Pembelian1);
+    ASSERT_NE(inquiry, nullptr);
+    struct Case {
+        const char* name;
+        ui::TForm* window;
+        ui::TDBGrid* grid;
+        bool byClick;  // a click on the cell, else F2 and Alt+Down
+    };
+    const Case cases[] = {
+        {"entry, F2 and Alt+Down", entry, entry->DBGrid1, false},
+        {"entry, a click on the cell", entry, entry->DBGrid1, true},
+        {"inquiry, a click on the cell", inquiry, inquiry->DBGrid2, true},
+    };
+    QStringList expected{"00001 B0001 10", "00001 B0002 25"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->SetFocus();
+        uitest::settle();
+        ui::TDBGrid* grid = c.grid;
+        int name = -1;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (grid->model()->headerData(column, Qt::Horizontal).toString() == "Namabrg")
+                name = column;
+        ASSERT_GE(name, 0);
+        const int last = grid->model()->rowCount() - 1;
+        uitest::click(grid->viewport(), grid->visualRect(grid->model()->index(last, 0)).center());
+        uitest::typeKey(Qt::Key_Down);
+        ASSERT_EQ(grid->model()->rowCount(), last + 2) << "Down added no line";
+        const QModelIndex cellOfNewLine = grid->model()->index(last + 1, name);
+        if (c.byClick) {
+            uitest::click(grid->viewport(), grid->visualRect(cellOfNewLine).center());
+        } else {
+            uitest::click(grid->viewport(),
+                          grid->visualRect(grid->model()->index(last + 1, 0)).center());
+            for (int column = 0; column < name; ++column)
+                uitest::typeKey(Qt::Key_Right);
+            uitest::typeKey(Qt::Key_F2);
+            uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
+        }
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
+        EXPECT_EQ(grid->model()->rowCount(), last + 2) << "opening the list dropped the line";
+        EXPECT_EQ(DataModule3->Tabledbeli->State(), db::dsInsert);
+        uitest::typeKey(Qt::Key_End);  // Kecap Manis
+        uitest::typeKey(Qt::Key_Return);
+        EXPECT_EQ(cell(grid, last + 1, name), "Kecap Manis");
+        uitest::typeKey(Qt::Key_Up);
+        EXPECT_EQ(DataModule3->Tabledbeli->State(), db::dsBrowse);
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+        expected << "00001 B0003 ";
+        QStringList stored;
+        for (const QVariantList& row : dbtool::testing::queryRows(
+                 dir.filePath("dbeli5.db"),
+                 "SELECT NoBeli, KdBrg, Jml FROM dbeli5 WHERE NoBeli='00001' ORDER BY rowid"))
+            stored << row[0].toString() + " " + row[1].toString() + " " + row[2].toString();
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 struct SupplierChoice {

@@ -3,9 +3,12 @@
 // grids' columns with the calculated "Bayar" only in the inquiry, a new line
 // taking the current sale's invoice number, the item lookup column, headers
 // moved in one window changing the lines in every window, and refused values.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 
+#include "dbtool/tests/file_query.h"
 #include "niagora_fixture.h"
 #include "sales/frmdatajual.h"
 #include "sales/frmtransjual.h"
@@ -98,27 +101,53 @@ TEST_F(SaleWindows, ChoosingAnItemNameInTheLinesGridWritesItsCode) {
     entry->SetFocus();
     uitest::settle();
     const QModelIndex name = entry->DBGrid1->model()->index(0, 3);
-    QTest::mouseClick(entry->DBGrid1->viewport(), Qt::LeftButton, {},
-                      entry->DBGrid1->visualRect(name).center());
-    QTest::keyClick(entry->DBGrid1, Qt::Key_F2);
+    uitest::click(entry->DBGrid1->viewport(), entry->DBGrid1->visualRect(name).center());
     QComboBox* list = nullptr;
     for (QComboBox* box : entry->DBGrid1->viewport()->findChildren<QComboBox*>())
         if (box->isVisible())
             list = box;
     ASSERT_NE(list, nullptr) << "the name column opened no list";
+    ASSERT_TRUE(list->view()->isVisible()) << "a click on the cell did not open its list";
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->itemText(i);
     EXPECT_EQ(names, (QStringList{"Sabun", "Pasta", "Sikat"}));
 
-    for (int i = 0; i < list->count() && list->currentText() != "Sikat"; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    uitest::settle();
+    uitest::typeKey(Qt::Key_Down);
+    uitest::typeKey(Qt::Key_Down);
+    uitest::typeKey(Qt::Key_Return);
 
     EXPECT_EQ(DataModule3->TabledjualKodebrg->AsString(), "B003");
     EXPECT_EQ(rowTexts(entry->DBGrid1, 0), (QStringList{"F0001", "B003", "2", "Sikat", "1500"}));
     EXPECT_EQ(rowTexts(inquiry->DBGrid2, 0).last(), "3000") << "Bayar did not follow the item";
+}
+
+// A new line typed as a user does: the code, Tab, the quantity, Tab into the
+// "Namabrg" column (its list cell opens), Down. The line is stored with the
+// typed code, and Down begins another line.
+TEST_F(SaleWindows, DownInTheNameColumnStoresTheLineAsTyped) {
+    ui::TDBGrid* grid = entry->DBGrid1;
+    uitest::click(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+    uitest::typeKey(Qt::Key_Down);
+    ASSERT_EQ(grid->model()->rowCount(), 3) << "Down on the last line added no line";
+    uitest::typeText("B002");
+    uitest::typeKey(Qt::Key_Tab);
+    uitest::typeText("3");
+    uitest::typeKey(Qt::Key_Tab);
+    ASSERT_EQ(grid->currentIndex(), grid->model()->index(2, 3));
+    uitest::typeKey(Qt::Key_Down);
+
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Down opened the list";
+    EXPECT_EQ(rowTexts(grid, 2), (QStringList{"F0001", "B002", "3", "Pasta", "12.5"}));
+    EXPECT_EQ(grid->currentIndex().row(), 3) << "Down began no new line";
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join("\n").toStdString();
+    QStringList stored;
+    for (const QVariantList& row :
+         dbtool::testing::queryRows(dir.filePath("djual6.db"),
+                                    "SELECT Nofaktur, Kodebrg, Jumlah FROM djual6 ORDER BY rowid"))
+        stored << row[0].toString() + " " + row[1].toString() + " " + row[2].toString();
+    EXPECT_EQ(stored, (QStringList{"F0001 B001 2", "F0001 B002 4", "F0002 B003 3", "F0003 B001 1",
+                                   "F0001 B002 3"}));
 }
 
 TEST_F(SaleWindows, MovingToAnotherSaleInOneWindowChangesTheLinesInEvery) {

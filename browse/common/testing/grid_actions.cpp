@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 
 #include "ui/testing/window_test_support.h"
@@ -50,7 +52,8 @@ QLineEdit* cellEditor(const ui::TDBGrid* grid) {
 
 QComboBox* openLookupList(ui::TDBGrid* grid, int row, int column) {
     clickCell(grid, row, column);
-    QTest::keyClick(grid, Qt::Key_F2);
+    if (!QApplication::activePopupWidget())
+        return nullptr;
     for (QComboBox* list : grid->viewport()->findChildren<QComboBox*>())
         if (list->isVisible())
             return list;
@@ -58,15 +61,17 @@ QComboBox* openLookupList(ui::TDBGrid* grid, int row, int column) {
 }
 
 void pickFromList(QComboBox* list, const QString& text) {
+    ASSERT_TRUE(list->view()->isVisible()) << "the list is not open";
     int wanted = list->findText(text);
     ASSERT_GE(wanted, 0) << "the list holds no " << text.toStdString();
-    Qt::Key key = wanted > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up;
-    while (list->currentIndex() != wanted) {
-        int before = list->currentIndex();
-        QTest::keyClick(list, key);
-        ASSERT_NE(list->currentIndex(), before) << "the list did not move";
+    auto at = [list] { return list->view()->currentIndex().row(); };
+    Qt::Key key = wanted > at() ? Qt::Key_Down : Qt::Key_Up;
+    while (at() != wanted) {
+        int before = at();
+        uitest::typeKey(key);
+        ASSERT_NE(at(), before) << "the list did not move";
     }
-    uitest::settle();
+    uitest::typeKey(Qt::Key_Return);
 }
 
 }  // namespace browsetest

@@ -23,10 +23,11 @@ void clickCell(ui::TDBGrid* grid, int row, int column);
 void typeIntoCell(ui::TDBGrid* grid, int row, int column, const QString& text);
 // The open text editor of a cell, or nullptr.
 QLineEdit* cellEditor(const ui::TDBGrid* grid);
-// Opens the list of a lookup cell (as F2 does) and returns it, or nullptr
-// when the cell opened no list.
+// Opens the list of a lookup cell with a click on the cell and returns the
+// cell's list box, or nullptr when the cell opened no list.
 QComboBox* openLookupList(ui::TDBGrid* grid, int row, int column);
-// Picks the entry with that text in an open lookup list, with the keyboard.
+// In the open list, moves to the entry with that text with the arrow keys
+// and chooses it with Enter, as a user does.
 void pickFromList(QComboBox* list, const QString& text);
 
 }  // namespace browsetest

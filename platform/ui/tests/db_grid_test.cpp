@@ -169,8 +169,10 @@ TEST_F(DBGridTest, LookupColumnListsTheResultValuesAndWritesTheKey) {
         items << list->itemText(i);
     EXPECT_EQ(items, (QStringList{"Sabun", "Pasta", "Beras"}));
     EXPECT_EQ(list->currentText(), "Sabun");
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Down);
+    uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
+    uitest::typeKey(Qt::Key_Down);
+    uitest::typeKey(Qt::Key_Down);
+    uitest::typeKey(Qt::Key_Return);
     EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "B0001");
     EXPECT_EQ(cell(0, 0), "B0001");
     EXPECT_EQ(cell(0, 1), "Beras");
