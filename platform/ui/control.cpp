@@ -2,6 +2,7 @@
 #include "control.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <algorithm>
 #include <vector>
 
@@ -143,6 +144,10 @@ void TControl::controlFocusIn(QFocusEvent* event) {
     TForm* form = ParentForm();
     if (!form || form->enteredControl() == this)
         return;
+    // The window coming back from a message box that the exit handler of the
+    // control being left showed: this control was not entered (yet).
+    if (event->reason() == Qt::ActiveWindowFocusReason && form->exitRunning())
+        return;
     form->setEnteredControl(this);
     Qt::FocusReason reason = event->reason();
     dispatch([this, reason] { doEnter(reason); });
@@ -161,7 +166,11 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
     // a list it opened does not leave it.
     if (focusStaysWith(self_, QApplication::focusWidget()))
         return true;
+    QPointer<TForm> guard = form;
+    form->setExitRunning(true);
     std::optional<QString> error = tryRun([this] { doExit(); });
+    if (guard)
+        guard->setExitRunning(false);
     if (error) {
         // Take the focus back before the new control is told it has it.
         self_->setFocus(Qt::OtherFocusReason);

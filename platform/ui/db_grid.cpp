@@ -271,6 +271,7 @@ void TDBGrid::reopenRefusedCell() {
         edit(refused.cell);
     if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
         line->setText(refused.text);
+        line->selectAll();
         DBGridDelegate::setEditorChanged(line, true);
         line->setFocus();
     }
@@ -298,6 +299,9 @@ bool TDBGrid::commitCellEditor() {
         return true;
     showErrorLater(refused_.message);
     refused_ = {};
+    // The refused text stays selected in its cell, to be typed over.
+    if (auto* line = qobject_cast<QLineEdit*>(editor_.data()))
+        line->selectAll();
     return false;
 }
 
@@ -411,10 +415,7 @@ bool TDBGrid::eventFilter(QObject* watched, QEvent* event) {
 bool TDBGrid::editorFocusOut(QWidget* editor, QFocusEvent* focus) {
     if (editor != editor_)
         return false;
-    QWidget* now = QApplication::focusWidget();
-    bool otherWindow =
-        focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason;
-    if (otherWindow || focusStaysWith(this, now))
+    if (focusStaysWith(this, QApplication::focusWidget()))
         return false;
     // Leaving the grid from a cell editor: write the cell, then leave the
     // grid; a refused value keeps the focus in the cell.

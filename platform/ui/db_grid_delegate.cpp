@@ -1,11 +1,13 @@
 // Cell editors of data grids.
 #include "db_grid_delegate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "control.h"
 #include "db/dataset.h"
 #include "db_grid.h"
 #include "db_grid_lookup_editor.h"
@@ -91,10 +93,19 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
     }
     if (editor && leaving && !grid_->commitCellEditor())
         return true;
-    // The grid is told before the base closes the editor.
-    if (editor && event->type() == QEvent::FocusOut &&
-        grid_->editorFocusOut(editor, static_cast<QFocusEvent*>(event)))
-        return true;
+    if (editor && event->type() == QEvent::FocusOut) {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        // Another window taking the focus for a while (a message box, the
+        // error box, another window, a list) leaves the cell in edit as it
+        // is; the base would write it and close the editor.
+        if (focus->reason() == Qt::ActiveWindowFocusReason ||
+            focus->reason() == Qt::PopupFocusReason ||
+            focusStaysWith(editor, QApplication::focusWidget()))
+            return false;
+        // The grid is told before the base closes the editor.
+        if (grid_->editorFocusOut(editor, focus))
+            return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -460,7 +460,19 @@ void TForm::mdiChildActivated(TForm* child) {
     // becomes active when the frame first does: windowActivated runs it then.
     if (!isVisible())
         return;
-    dispatch(child->OnActivate);
+    // The handler runs once the MDI area has finished making the child
+    // active: a message box it shows takes the activation away, and the MDI
+    // area, giving it back, must find this child as its current one (else it
+    // activates the child that was active before, whose handler may show a
+    // box again, and so on).
+    QPointer<TForm> target = child;
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (target && target == lastActiveChild_)
+                dispatch(target->OnActivate);
+        },
+        Qt::QueuedConnection);
 }
 
 TControl* TForm::enteredControl() const {

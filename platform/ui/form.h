@@ -151,6 +151,9 @@ class TForm : public QWidget {
     void mdiChildActivated(TForm* child);
     TControl* enteredControl() const;
     void setEnteredControl(TControl* control);
+    // True while the exit handler of the control being left runs.
+    bool exitRunning() const { return exitRunning_; }
+    void setExitRunning(bool running) { exitRunning_ = running; }
     void applyTabOrder();
     void setStatusBar(TStatusBar* bar);
     void registerActionList(TActionList* list);
@@ -217,6 +220,7 @@ class TForm : public QWidget {
     bool modal_ = false;
     bool modalDone_ = false;
     bool closing_ = false;
+    bool exitRunning_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -104,6 +105,31 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, TMsgDlgType typ
     return box;
 }
 
+namespace {
+
+// Makes the window that was active before a box or preview window the active
+// window again once that has closed.
+void giveActivationBack(const QPointer<QWidget>& before) {
+    if (!before || !before->isVisible() || QApplication::activeWindow() == before)
+        return;
+    before->activateWindow();
+    // Qt gives the focus back to the window's focus widget only once the
+    // window system confirms the activation; wait for it briefly.
+    QElapsedTimer waited;
+    waited.start();
+    while (before && QApplication::activeWindow() != before && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
+int execBox(QDialog& box) {
+    QPointer<QWidget> before = QApplication::activeWindow();
+    int result = box.exec();
+    giveActivationBack(before);
+    return result;
+}
+
 int messageBoxResult(const QMessageBox& box, const QAbstractButton* clicked) {
     for (const ButtonInfo& info : kButtons)
         if (clicked && box.button(info.standard) == clicked)
@@ -116,7 +142,7 @@ int messageBoxResult(const QMessageBox& box, const QAbstractButton* clicked) {
 int RealDialogService::messageBox(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                   const QString& caption) {
     std::unique_ptr<QMessageBox> box = makeMessageBox(text, type, buttons, caption);
-    box->exec();
+    execBox(*box);
     return messageBoxResult(*box, box->clickedButton());
 }
 
@@ -124,7 +150,7 @@ void RealDialogService::errorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execBox(box);
 }
 
 int RealDialogService::showModal(TForm& form) {
@@ -138,11 +164,14 @@ int RealDialogService::showModal(TForm& form) {
 }
 
 void RealDialogService::preview(PreviewDocument& document) {
+    QPointer<QWidget> before = QApplication::activeWindow();
     std::unique_ptr<QWidget> window = document.createPreviewWindow();
     QEventLoop loop;
     CloseWatcher watcher(window.get(), &loop);
     window->show();
     runLoop(loop);
+    window.reset();
+    giveActivationBack(before);
 }
 
 }  // namespace ui

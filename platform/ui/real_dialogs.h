@@ -2,6 +2,7 @@
 // errors, a local event loop for modal forms and report previews.
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <memory>
 
@@ -24,6 +25,12 @@ class RealDialogService : public DialogService {
 // No, else the only button.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, TMsgDlgType type,
                                             TMsgDlgButtons buttons, const QString& caption);
+// Shows the box modally and waits until it is closed. Then the window that
+// was active before it is made the active window again, with its focused
+// control (a window system without a window manager leaves no window
+// active, and the keys would then reach controls that are never told they
+// have the focus). Returns QDialog::exec's result.
+int execBox(QDialog& box);
 // The modal result of a button of such a box (mrCancel for none, mrNo when
 // the box has No but no Cancel).
 int messageBoxResult(const QMessageBox& box, const QAbstractButton* clicked);

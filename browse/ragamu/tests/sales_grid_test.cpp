@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QTest>
 
 #include "browse/common/grid_window.h"
 #include "browse/common/testing/grid_actions.h"
+#include "dbtool/tests/file_query.h"
 #include "ragamu_fixture.h"
 #include "ui/testing/window_test_support.h"
 
@@ -117,6 +119,43 @@ TEST_F(RagamuSalesGridTest, TypedQuantityChangesTheComputedColumnsBeforeThePost)
     QTest::keyClick(editor, Qt::Key_Tab);
     uitest::settle();
     EXPECT_EQ(rowTexts(grid, 0).mid(kJumlah), (QStringList{"", "0", "0", "0"}));
+}
+
+// A row appended with Down whose quantity is first typed as "2x": the error
+// box takes the focus for a while, as a real one does; afterwards the cell is
+// in edit with "2x" selected, "22" typed over it is taken, and Up posts the
+// row. Up and Shift+Tab keep working.
+TEST_F(RagamuSalesGridTest, ARefusedQuantityStaysForCorrectionAndTheRowIsStored) {
+    browsetest::clickCell(grid, 0, kNoJual);
+    uitest::typeKey(Qt::Key_Down);
+    ASSERT_EQ(DataModule2->Tablejual->State(), db::dsInsert);
+    uitest::typeText("J0002");
+    for (int column = kNoJual; column < kJumlah; ++column)
+        uitest::typeKey(Qt::Key_Tab);
+    ASSERT_EQ(grid->currentIndex(), grid->model()->index(1, kJumlah));
+    uitest::typeText("2x");
+    uitest::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(script.errors(), QStringList{"'2x' is not a valid floating point value"});
+    QLineEdit* editor = browsetest::cellEditor(grid);
+    ASSERT_NE(editor, nullptr) << "the cell left edit";
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->text(), "2x");
+    EXPECT_EQ(editor->selectedText(), "2x");
+
+    uitest::typeText("22");
+    uitest::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, kBiaya));
+    EXPECT_EQ(rowTexts(grid, 1).mid(kJumlah, 2), (QStringList{"22", "0"}));
+    uitest::typeKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, kJumlah)) << "Shift+Tab did nothing";
+    uitest::typeKey(Qt::Key_Up);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, kJumlah)) << "Up did nothing";
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    EXPECT_EQ(script.errors().size(), 1);
+    const QList<QVariantList> stored = dbtool::testing::queryRows(
+        dir.filePath("jual1.db"), "SELECT NoJual, Jumlah FROM jual1 ORDER BY NoJual");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1], (QVariantList{"J0002", 22.0}));
 }
 
 TEST_F(RagamuSalesGridTest, LookupAndComputedColumnsCannotBeTypedInto) {

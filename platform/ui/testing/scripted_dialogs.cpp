@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include "ui/form.h"
+#include "ui/real_dialogs.h"
 #include "window_test_support.h"
 
 namespace uitest {
@@ -35,6 +41,27 @@ int onlyButtonResult(TMsgDlgButtons buttons) {
     if (buttons.contains(mbIgnore))
         return mrIgnore;
     return mrOk;
+}
+
+// A real message box is a modal window of its own: while it is shown it takes
+// the activation (and the keyboard focus) away from the window that had it,
+// and gives it back when it closes. A stand-in box does the same: it is shown
+// modally and its OK button is clicked once it is the active window, so that
+// the controls see the focus events of a user's session.
+void standInForABox() {
+    if (!QApplication::activeWindow())
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("stand-in"),
+                    QStringLiteral("stand-in message box"), QMessageBox::Ok);
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, &box, [&box] {
+        if (box.isActiveWindow())
+            box.button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    QTimer::singleShot(1000, &box, [&box] { box.reject(); });
+    ui::execBox(box);
 }
 
 }  // namespace
@@ -69,6 +96,7 @@ QStringList ScriptedDialogs::messageTexts() const {
 int ScriptedDialogs::messageBox(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                 const QString& caption) {
     messages_.push_back({text, type, buttons, caption});
+    standInForABox();
     if (buttonCount(buttons) <= 1)
         return onlyButtonResult(buttons);
     if (answers_.empty()) {
@@ -82,6 +110,7 @@ int ScriptedDialogs::messageBox(const QString& text, TMsgDlgType type, TMsgDlgBu
 
 void ScriptedDialogs::errorBox(const QString& text) {
     errors_ << text;
+    standInForABox();
 }
 
 int ScriptedDialogs::showModal(TForm& form) {

@@ -6,7 +6,11 @@
 // shown form (typing, clicking through QTest) and then closes the form unless
 // the code did; a modal showing with no code left fails the test. Everything
 // shown is recorded. Answers or modal code left unused at the end fail the
-// test too. Nothing waits on a real modal loop.
+// test too. Nothing waits for a user: every message and error box is a
+// stand-in box, shown modally and closed at once, which takes the
+// activation away from the active window and gives it back as the real
+// service's box does, so that the controls see the focus events of a user's
+// session.
 #pragma once
 
 #include <QString>

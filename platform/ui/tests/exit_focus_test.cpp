@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/message_dlg.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
 
@@ -26,8 +27,11 @@ class CodeForm : public TForm {
         Name->SetBounds(8, 40, 120, 21);
         Code->OnExit = [this] {
             ++exits;
-            if (Code->Text() == "A0001")
-                Code->SetFocus();
+            if (Code->Text() != "A0001")
+                return;
+            if (withMessage)
+                MessageDlg("Kode sudah ada!", mtInformation, {mbOK});
+            Code->SetFocus();
         };
         Name->OnEnter = [this] { ++nameEnters; };
     }
@@ -35,6 +39,7 @@ class CodeForm : public TForm {
     TEdit* Name;
     int exits = 0;
     int nameEnters = 0;
+    bool withMessage = false;
 };
 
 TEST(ExitFocusTest, AHandlerThatTakesTheFocusBackKeepsTheUserInTheControl) {
@@ -56,6 +61,34 @@ TEST(ExitFocusTest, AHandlerThatTakesTheFocusBackKeepsTheUserInTheControl) {
     EXPECT_EQ(QApplication::focusWidget(), form->Name);
     EXPECT_EQ(form->exits, 3);
     EXPECT_EQ(form->nameEnters, 1);
+}
+
+// The same with a message box in the handler that takes the focus away for a
+// while, as a real one does, and keys typed as a user's travel.
+TEST(ExitFocusTest, AHandlerThatShowsAMessageAndTakesTheFocusBackKeepsTheKeysWorking) {
+    uitest::ScriptedDialogs script;
+    TApplication app;
+    auto* form = app.CreateForm<CodeForm>();
+    form->withMessage = true;
+    form->Show();
+    ASSERT_TRUE(uitest::activate(form));
+    form->Code->SetFocus();
+    uitest::typeText("A0001");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        uitest::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->Code) << "attempt " << attempt;
+        EXPECT_EQ(form->exits, attempt) << "the handler did not run again";
+        EXPECT_EQ(script.messages().size(), size_t(attempt));
+    }
+    EXPECT_EQ(form->nameEnters, 0) << "the edit never reached was entered";
+    uitest::typeKey(Qt::Key_End);
+    uitest::typeKey(Qt::Key_Backspace);
+    uitest::typeText("3");
+    uitest::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Name);
+    EXPECT_EQ(form->exits, 3);
+    EXPECT_EQ(form->nameEnters, 1);
+    EXPECT_EQ(form->Code->Text(), "A0003");
 }
 
 }  // namespace

@@ -113,8 +113,36 @@ TEST_F(MdiTest, ChildrenOfOneClassOpenTwiceInsideTheFrameAndBecomeActive) {
         << "the second child hides the first";
 
     frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().at(0));
+    uitest::settle();
     EXPECT_EQ(frame->ActiveMDIChild(), first);
     EXPECT_EQ(activations, 3) << "turning back to a child must run its OnActivate";
+}
+
+// Activate handlers that fail (a table that cannot be opened), with error
+// boxes that take the activation away and give it back as real ones do: each
+// new child shows its error once, and the MDI area does not turn back to the
+// child before it.
+TEST_F(MdiTest, AnActivateHandlerThatFailsShowsItsErrorOnce) {
+    auto failing = [](QWidget* owner) {
+        auto* child = new TForm3(owner);
+        child->OnActivate = [] {
+            ++activations;
+            throw db::EDatabaseError("Tablelgn: Table file 'lgn.db' not found");
+        };
+        return child;
+    };
+    auto* first = failing(frame);
+    uitest::settle();
+    EXPECT_EQ(script.errors().size(), 1);
+    auto* second = failing(frame);
+    uitest::settle();
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(script.errors().size(), 2) << "the children took turns in showing their error";
+    EXPECT_EQ(frame->ActiveMDIChild(), second);
+    frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().at(0));
+    uitest::settle();
+    EXPECT_EQ(frame->ActiveMDIChild(), first);
+    EXPECT_EQ(script.errors().size(), 3) << "turning back tries again, once";
 }
 
 // A program's start-up makes a child before the frame is shown: the child
