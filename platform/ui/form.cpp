@@ -44,6 +44,8 @@ TForm::TForm(QWidget* owner, const QString& name)
       horzScrollBar_(this, Qt::Horizontal) {
     setObjectName(name);
     setWindowTitle(name);
+    font_.SetName(kFormFontName);
+    font_.SetSize(kFormFontSize);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace ui {
 
@@ -22,10 +25,36 @@ void setBackgroundColor(QWidget* widget, const TColor& color) {
     widget->setPalette(palette);
 }
 
+namespace {
+
+struct FaceMapping {
+    const char* name;
+    std::initializer_list<const char*> faces;  // the first installed one is used
+};
+
+const FaceMapping kFaces[] = {
+    {"MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans"}},
+    {"Arial", {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos", "Times New Roman", "Nimbus Roman"}},
+    {"Courier New", {"Liberation Mono", "Cousine", "Courier New", "Nimbus Mono PS"}},
+};
+
+}  // namespace
+
 QString fontFamilyFor(const QString& name) {
-    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    for (const FaceMapping& mapping : kFaces) {
+        if (name.compare(QLatin1String(mapping.name), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const char* face : mapping.faces)
+            if (QFontDatabase::hasFamily(QLatin1String(face)))
+                return QLatin1String(face);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
     return name;
+}
+
+int pixelSizeFor(int points) {
+    return std::max(1, int(std::lround(points * 96.0 / 72.0)));
 }
 
 QString TFont::Name() const {
@@ -40,12 +69,18 @@ void TFont::SetName(const QString& name) {
 }
 
 int TFont::Size() const {
-    return widget_->font().pointSize();
+    if (points_ > 0)
+        return points_;
+    const QFont font = widget_->font();
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return int(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
 void TFont::SetSize(int points) {
+    points_ = points;
     QFont font = widget_->font();
-    font.setPointSize(points);
+    font.setPixelSize(pixelSizeFor(points));
     widget_->setFont(font);
 }
 

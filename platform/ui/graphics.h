@@ -38,13 +38,16 @@ inline const TColor clWindowText{};
 // colour gives the style's background back.
 void setBackgroundColor(QWidget* widget, const TColor& color);
 
-// The font of one widget: family, point size and text colour.
+// The font of one widget: family, point size and text colour. The windows
+// were laid out in pixels for fonts of so many points on a screen of 96 dots
+// per inch, so a size in points is shown as that many pixels whatever the
+// screen's own resolution: 8 points are 11 pixels.
 class TFont {
   public:
     explicit TFont(QWidget* widget) : widget_(widget) {}
 
-    // The family as the program named it. "MS Sans Serif" is shown in the
-    // system's sans font.
+    // The family as the program named it; it is shown in the face that
+    // fontFamilyFor maps it to.
     QString Name() const;
     void SetName(const QString& name);
     int Size() const;
@@ -55,10 +58,21 @@ class TFont {
   private:
     QWidget* widget_;
     QString name_;
+    int points_ = 0;
     TColor color_;
 };
 
-// The family that a font name of the programs is shown in.
+// The installed face that a font name of the programs is shown in. The old
+// Windows faces map to faces of the same character widths, so that texts
+// fit where the windows were laid out for them: "MS Sans Serif" (the forms'
+// default) and "Arial" to Liberation Sans, "Times New Roman" to Liberation
+// Serif, "Courier New" to Liberation Mono (each, when missing, to a face of
+// like widths or the system's sans face). Any other name is used as it is.
 QString fontFamilyFor(const QString& name);
+// The pixel size of a font of so many points at 96 dots per inch.
+int pixelSizeFor(int points);
+// The font every form starts with: "MS Sans Serif" of 8 points.
+inline const QString kFormFontName = QStringLiteral("MS Sans Serif");
+inline constexpr int kFormFontSize = 8;
 
 }  // namespace ui

@@ -51,6 +51,9 @@ TStatusBar::TStatusBar(QWidget* owner, const QString& name)
     simple_->setTextFormat(Qt::PlainText);
     layout_->addWidget(simple_, 1);
     setFixedHeight(19);
+    // The window's designed width wins over the panels and their texts:
+    // what does not fit is cut at the window's edge.
+    setMinimumWidth(1);
     if (auto* form = dynamic_cast<TForm*>(owner))
         form->setStatusBar(this);
 }

@@ -134,14 +134,47 @@ TEST_F(FormTest, FormOpensScrolledDownWhenItsContentsAreLarger) {
     EXPECT_EQ(buttonInWindow.y(), 8 - 110) << "the buttons must lie above the visible part";
 }
 
-TEST_F(FormTest, MsSansSerifIsShownInTheSystemSansFont) {
+// The programs' fonts are shown in installed faces of the same widths, at
+// the pixel size that their points have at 96 dots per inch.
+TEST_F(FormTest, TheProgramsFontsAreShownInFacesOfTheSameWidths) {
+    struct Case {
+        const char* name;
+        int points;
+        QString family;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", 8, "Liberation Sans", 11},
+        {"MS Sans Serif", 10, "Liberation Sans", 13},
+        {"ms sans serif", 12, "Liberation Sans", 16},
+        {"Arial", 10, "Liberation Sans", 13},
+        {"Times New Roman", 10, "Liberation Serif", 13},
+        {"Courier New", 9, "Liberation Mono", 12},
+        {"DejaVu Sans", 8, "DejaVu Sans", 11},
+    };
     auto* form = app.CreateForm<CountingForm>();
-    form->Font()->SetName("MS Sans Serif");
-    form->Font()->SetSize(10);
-    EXPECT_EQ(form->Edit1->font().family(),
-              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    EXPECT_EQ(form->Edit1->font().pointSize(), 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.points));
+        form->Font()->SetName(c.name);
+        form->Font()->SetSize(c.points);
+        EXPECT_EQ(form->Edit1->font().family(), c.family);
+        EXPECT_EQ(form->Edit1->font().pixelSize(), c.pixels);
+        EXPECT_EQ(form->Font()->Name(), c.name);
+        EXPECT_EQ(form->Font()->Size(), c.points);
+    }
+}
+
+// A form names no font: it has "MS Sans Serif" of 8 points, in which a
+// caption laid out at x=8 before an edit at x=80 ends before the edit.
+TEST_F(FormTest, AFormStartsWithMsSansSerifOfEightPoints) {
+    auto* form = app.CreateForm<CountingForm>();
     EXPECT_EQ(form->Font()->Name(), "MS Sans Serif");
+    EXPECT_EQ(form->Font()->Size(), 8);
+    EXPECT_EQ(form->Edit1->font().family(), "Liberation Sans");
+    EXPECT_EQ(form->Edit1->font().pixelSize(), 11);
+    const QFontMetrics metrics(form->Edit1->font());
+    for (const char* caption : {"Kode barang", "Nama Barang", "Kode Suplier"})
+        EXPECT_LT(8 + metrics.horizontalAdvance(caption), 80) << caption;
 }
 
 }  // namespace

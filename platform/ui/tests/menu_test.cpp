@@ -243,11 +243,25 @@ TEST_F(MenuTest, ShortcutsWorkAfterTheMenuWasUsed) {
     }
 }
 
+// Panels and texts that do not fit are cut: the window keeps its designed
+// width (696 pixels, of which the hint panel takes 500).
+TEST_F(MenuTest, TheWindowKeepsItsDesignedWidthWhateverThePanelsHold) {
+    form->StatusBar1->Panels()->Items(1)->SetText("Wednesday,30-09-2026   18:27:57 and more");
+    form->StatusBar1->Panels()->Items(0)->SetText(QString(200, QChar('x')));
+    uitest::settle();
+    EXPECT_EQ(form->Width(), 696);
+    EXPECT_LE(form->minimumSizeHint().width(), 696);
+    form->SetWidth(600);
+    uitest::settle();
+    EXPECT_EQ(form->Width(), 600);
+}
+
 TEST_F(MenuTest, LastStatusPanelReachesTheRightEdge) {
     uitest::settle();
     QWidget* first = form->StatusBar1->findChildren<QLabel*>().at(1);
     QWidget* last = form->StatusBar1->findChildren<QLabel*>().at(2);
     EXPECT_EQ(first->width(), 500);
+    EXPECT_GT(last->x(), first->geometry().right()) << "the panels overlap";
     EXPECT_EQ(last->geometry().right(), form->StatusBar1->contentsRect().right());
     EXPECT_EQ(form->StatusBar1->geometry().bottom(), form->rect().bottom());
 }
