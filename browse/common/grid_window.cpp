@@ -1,7 +1,5 @@
 #include "browse/common/grid_window.h"
 
-#include <algorithm>
-
 namespace browse {
 
 namespace {
@@ -36,17 +34,12 @@ GridWindow::GridWindow(QWidget* owner, const GridWindowDesign& design, db::TData
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](ui::TCloseAction& action) { FormClose(action); };
 
-    // The window opens large enough for its controls, within the room the
-    // frame has; the frame chooses its place.
+    // The window opens large enough for its controls; the frame chooses its
+    // place and scrolls to what lies beyond its own edges.
     SetFormStyle(ui::fsMDIChild);
     QRect reach = design.grid.united(design.navigator).united(design.closeButton);
     SetClientWidth(reach.right() + kMargin);
     SetClientHeight(reach.bottom() + kMargin);
-    if (mdiFrame()->Visible()) {
-        QSize room = mdiFrame()->mdiArea()->viewport()->size();
-        SetClientWidth(ClientWidth() - std::max(0, Width() - room.width()));
-        SetClientHeight(ClientHeight() - std::max(0, Height() - room.height()));
-    }
 }
 
 void GridWindow::FormActivate() {

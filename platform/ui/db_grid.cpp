@@ -15,6 +15,7 @@
 #include "db_grid_model.h"
 #include "dialog_service.h"
 #include "dispatch.h"
+#include "form.h"
 #include "message_dlg.h"
 
 namespace ui {
@@ -205,6 +206,13 @@ void TDBGrid::syncCurrent() {
 void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // The base writes the editor of the cell being left.
     QTableView::currentChanged(current, previous);
+    // The grid shows the cell; in an MDI child the frame shows it too.
+    if (current.isValid() && (hasFocus() || focusStaysWith(this, QApplication::focusWidget()))) {
+        if (TForm* form = ParentForm()) {
+            scrollTo(current);
+            form->scrollIntoView(viewport(), visualRect(current));
+        }
+    }
     if (syncing_) {
         if (current.isValid())
             selectedColumn_ = current.column();

@@ -1,6 +1,7 @@
 // Data navigators.
 #include "db_navigator.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 
@@ -89,6 +90,12 @@ void TDBNavigator::updateButtons() {
     };
     for (int i = nbFirst; i <= nbRefresh; ++i)
         buttons_[size_t(i)]->setEnabled(enabled[i]);
+}
+
+bool TDBNavigator::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        updateButtons();
+    return TWidgetControl<QWidget>::event(event);
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {

@@ -65,6 +65,12 @@ class TDBNavigator : public TWidgetControl<QWidget> {
     void BtnClick(TNavigateBtn button);
     QToolButton* button(TNavigateBtn which) const { return buttons_[which]; }
 
+  protected:
+    // Its window becoming active again: another window (a report walking
+    // the table) may have moved the data set to either end meanwhile, which
+    // changes Bof or Eof without telling anyone.
+    bool event(QEvent* event) override;
+
   private:
     class Link : public db::DataLink {
       public:

@@ -176,6 +176,9 @@ void TForm::becomeMdiFrame() {
     client_->setParent(this);
     layout_->insertWidget(0, client_, 1);
     auto* area = new QMdiArea(client_);
+    // A child reaching past the area is not squeezed: the area scrolls to it.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     client_->holdMdiArea(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!sub)
@@ -198,8 +201,7 @@ void TForm::becomeMdiChild() {
     QMdiSubWindow* sub = frame->mdiArea()->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(windowTitle());
-    QSize room = frame->mdiArea()->viewport()->size();
-    sub->resize(frame->isVisible() ? designed.boundedTo(room) : designed);
+    sub->resize(designed);
     // Lay the frame out now, so that the client size is known (and can be
     // set) before the window is first shown.
     if (QLayout* frameLayout = sub->layout())
@@ -209,10 +211,33 @@ void TForm::becomeMdiChild() {
     showOnCreate_ = true;
 }
 
+void TForm::scrollIntoView(QWidget* widget, const QRect& rect) {
+    if (!subWindow_ || !mdiFrame_ || !isAncestorOf(widget))
+        return;
+    QMdiArea* area = mdiFrame_->mdiArea();
+    QWidget* viewport = area->viewport();
+    const QRect target(widget->mapTo(viewport, rect.topLeft()), rect.size());
+    // The least move that brings the end into view without losing the start.
+    auto shift = [](int start, int end, int room) {
+        if (start < 0)
+            return start;
+        if (end > room)
+            return std::min(end - room, start);
+        return 0;
+    };
+    const int dx = shift(target.left(), target.left() + target.width(), viewport->width());
+    const int dy = shift(target.top(), target.top() + target.height(), viewport->height());
+    if (dx != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
 void TForm::keepInsideFrame() {
     // The MDI area places a new child where it overlaps the fewest others,
     // which for a wide child can be partly outside the area; move it back in
-    // as far as its size allows.
+    // as far as its size allows (a child larger than the area starts at its
+    // top left corner, and the area scrolls to the rest).
     if (!mdiFrame_ || !mdiFrame_->isVisible())
         return;
     QSize room = mdiFrame_->mdiArea()->viewport()->size();

@@ -163,6 +163,10 @@ class TForm : public QWidget {
     // The default button's click, when the form has an enabled default
     // button; empty otherwise.
     std::function<void()> defaultButtonClick() const;
+    // In an MDI child: scrolls the frame's MDI area so that the rectangle of
+    // the widget (a control of this form, or a part of one) comes into view,
+    // as much of it as fits, its top left corner first. Nothing otherwise.
+    void scrollIntoView(QWidget* widget, const QRect& rect);
     // Shows the hint in the status bars that show hints.
     void showHint(const QString& hint);
     // Modal showing, used by the dialog services.

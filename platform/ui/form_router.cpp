@@ -70,6 +70,14 @@ bool FormRouter::eventFilter(QObject* watched, QEvent* event) {
                 windowActivated(form);
             break;
         }
+        case QEvent::FocusIn: {
+            // A control of an MDI child that gets the focus is scrolled into
+            // the frame's view.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (TForm* form = widget && !widget->isWindow() ? formOf(widget) : nullptr)
+                form->scrollIntoView(widget, widget->rect());
+            break;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             auto* widget = qobject_cast<QWidget*>(watched);

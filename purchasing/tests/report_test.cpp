@@ -3,6 +3,8 @@
 // layouts as the pages show them, with the table closed, empty or full; a
 // table file that cannot be opened stops the preview with the error.
 #include "pasokra_fixture.h"
+#include "purchasing/masterbarang.h"
+#include "ui/db_navigator.h"
 
 namespace pasokratest {
 namespace {
@@ -114,6 +116,32 @@ TEST_F(PasokraTest, SupplierListPreviewListsEverySupplier) {
               "text 16.9,59.3 Arial 10 \"S0030\"\n"
               "text 44.5,59.3 Arial 10 \"CV Lima Huruf\"\n"
               "text 86.8,59.3 Arial 10 \"Jl. Riau 5\"\n");
+}
+
+// The item window open while the item list is previewed: the preview leaves
+// the item table on its last item, and back in the item window its
+// navigator follows: Next and Last disabled, First and Prior enabled.
+TEST_F(PasokraTest, AnOpenItemWindowsNavigatorFollowsThePreviewToTheLastItem) {
+    createTables();
+    showMainWindow();
+    auto* items = choose<pasokra::TMasterBarang>(menuUtama->Barang1);
+    ASSERT_NE(items, nullptr);
+    ui::TDBNavigator* navigator = items->DBNavigator1;
+    ASSERT_TRUE(navigator->button(ui::nbNext)->isEnabled());
+
+    menuUtama->Daftarbarang1->action()->trigger();
+    uitest::settle();
+    click(Form1->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    ASSERT_TRUE(DataModule3->Tablebarang->Eof());
+
+    Form1->Close();
+    ASSERT_TRUE(uitest::activate(menuUtama));
+    EXPECT_EQ(items->DBEdit1->Text(), "B0003");
+    EXPECT_FALSE(navigator->button(ui::nbNext)->isEnabled());
+    EXPECT_FALSE(navigator->button(ui::nbLast)->isEnabled());
+    EXPECT_TRUE(navigator->button(ui::nbFirst)->isEnabled());
+    EXPECT_TRUE(navigator->button(ui::nbPrior)->isEnabled());
 }
 
 struct PreviewFailure {

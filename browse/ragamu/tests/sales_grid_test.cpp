@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "browse/common/grid_window.h"
@@ -156,6 +158,45 @@ TEST_F(RagamuSalesGridTest, ARefusedQuantityStaysForCorrectionAndTheRowIsStored)
         dir.filePath("jual1.db"), "SELECT NoJual, Jumlah FROM jual1 ORDER BY NoJual");
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[1], (QVariantList{"J0002", 22.0}));
+}
+
+// The sales window is wider than the frame (its grid is 753 pixels wide):
+// it opens whole, the frame scrolls, and the cell that Tab reaches, the
+// grid's scroll bar and the close button can all be brought into view.
+TEST_F(RagamuSalesGridTest, TheWholeWindowCanBeReachedInsideTheFrame) {
+    auto* window = dynamic_cast<ui::TForm*>(grid->ParentForm());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ClientWidth(), 8 + 753 - 1 + 16) << "the window was squeezed";
+    QMdiArea* area = MenuUtama->mdiArea();
+    auto inView = [area](QWidget* widget, QRect rect) {
+        return area->viewport()->rect().contains(
+            QRect(widget->mapTo(area->viewport(), rect.topLeft()), rect.size()));
+    };
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible()) << "the frame does not scroll";
+
+    browsetest::clickCell(grid, 0, kNoJual);
+    for (int column = kNoJual; column < kBayar; ++column)
+        uitest::typeKey(Qt::Key_Tab);
+    ASSERT_EQ(grid->currentIndex().column(), kBayar);
+    EXPECT_TRUE(inView(grid->viewport(), grid->visualRect(grid->currentIndex())))
+        << "the current cell is out of view";
+
+    QList<QVariantList> rows;
+    for (int row = 2; row <= 36; ++row)
+        rows.append(
+            {QString("J%1").arg(row, 4, 10, QChar('0')), QDate(2012, 5, 2), "C01", "B01", 1.0});
+    dir.insert("jual1.db", rows);
+    DataModule2->Tablejual->Refresh();
+    uitest::settle();
+    ASSERT_EQ(grid->model()->rowCount(), 36);
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    uitest::settle();
+    EXPECT_TRUE(inView(grid->verticalScrollBar(), grid->verticalScrollBar()->rect()))
+        << "the grid's scroll bar cannot be reached";
+    auto* close = window->findChild<QWidget*>("BitBtn1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(inView(close, close->rect())) << "the close button cannot be reached";
 }
 
 TEST_F(RagamuSalesGridTest, LookupAndComputedColumnsCannotBeTypedInto) {

@@ -3,9 +3,11 @@
 // only minimises; a child without a frame is refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 
 #include "db/errors.h"
 #include "ui/application.h"
@@ -69,6 +71,23 @@ class TTabOrderForm : public TForm {
     }
     TEdit* Edit1;
     TButton* Button1;
+};
+
+class TSalesForm : public TForm {
+  public:
+    explicit TSalesForm(QWidget* owner) : TForm(owner, "Form5") {
+        Edit1 = new TEdit(this, "Edit1");
+        Edit1->SetBounds(8, 16, 753, 233);
+        BitBtn1 = new TBitBtn(this, "BitBtn1");
+        BitBtn1->SetBounds(648, 248, 75, 25);
+        BitBtn1->SetKind(bkClose);
+        SetFormStyle(fsMDIChild);
+        SetClientWidth(761 + 16);
+        SetClientHeight(273 + 16);
+        SetActiveControl(Edit1);
+    }
+    TEdit* Edit1;
+    TBitBtn* BitBtn1;
 };
 
 class TClientSizedForm : public TForm {
@@ -199,15 +218,41 @@ TEST_F(MdiTest, ClosingTheFrameEndsTheProgram) {
     EXPECT_TRUE(app.Terminated());
 }
 
-TEST_F(MdiTest, ChildWiderThanTheRoomLeftOpensInsideTheFrame) {
+TEST_F(MdiTest, AChildWiderThanTheFrameOpensAtItsSizeInsideTheFrame) {
     new TForm3(frame);
     uitest::settle();
     new TWideForm(frame);
     uitest::settle();
     QRect room = frame->mdiArea()->viewport()->rect();
     QRect placed = frame->mdiArea()->subWindowList().at(1)->geometry();
-    EXPECT_TRUE(room.contains(placed)) << "placed at " << placed.x() << "," << placed.y() << " "
-                                       << placed.width() << "x" << placed.height();
+    EXPECT_EQ(placed.width(), 2000) << "the child was squeezed";
+    EXPECT_TRUE(room.contains(placed.topLeft())) << "placed at " << placed.x() << "," << placed.y();
+    EXPECT_TRUE(frame->mdiArea()->horizontalScrollBar()->isVisible())
+        << "the frame does not scroll to the rest of the child";
+}
+
+// Ragamu's sales window: a grid 753 pixels wide and a close button at 648 in
+// a frame 696 pixels wide. The window keeps its size, the frame scrolls, and
+// a control that gets the focus is scrolled into view.
+TEST_F(MdiTest, TheFrameScrollsToTheFocusedControlOfALargeChild) {
+    auto* child = new TSalesForm(frame);
+    uitest::settle();
+    EXPECT_EQ(child->ClientWidth(), 777) << "the child was squeezed";
+    EXPECT_EQ(child->ClientHeight(), 289);
+    QMdiArea* area = frame->mdiArea();
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    auto inView = [area](QWidget* w) {
+        return area->viewport()->rect().contains(
+            QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+    };
+    EXPECT_FALSE(inView(child->BitBtn1)) << "the button was visible without scrolling";
+    uitest::typeKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child->BitBtn1);
+    EXPECT_TRUE(inView(child->BitBtn1)) << "the focused button is out of view";
+    uitest::typeKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child->Edit1);
+    EXPECT_EQ(child->Edit1->mapTo(area->viewport(), QPoint(0, 0)).x() >= 0, true)
+        << "the start of the focused edit is out of view";
 }
 
 TEST_F(MdiTest, ClientSizeSetBeforeTheFirstShowingIsKept) {
