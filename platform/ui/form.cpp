@@ -58,8 +58,27 @@ TForm::TForm(QWidget* owner, const QString& name)
         this, [this] { finishCreation(); }, Qt::QueuedConnection);
 }
 
+// The frame an MDI child lies in inside the MDI area. Destroying it destroys
+// the child; it tells the child first, so that the child's destructor runs
+// nothing on a frame that is being destroyed.
+class MdiChildFrame : public QMdiSubWindow {
+  public:
+    explicit MdiChildFrame(TForm* child) : child_(child) {}
+    ~MdiChildFrame() override {
+        if (child_)
+            child_->subWindow_ = nullptr;
+    }
+
+  private:
+    QPointer<TForm> child_;
+};
+
 TForm::~TForm() {
-    // A form deleted by itself leaves its MDI frame window behind; free it too.
+    // The MDI area is destroyed after this form's own part: it must not
+    // report its children's activation to it any more.
+    if (mdiArea())
+        QObject::disconnect(mdiArea(), nullptr, this, nullptr);
+    // A form deleted by itself leaves its MDI frame behind; free it too.
     if (subWindow_)
         subWindow_->deleteLater();
 }
@@ -198,7 +217,9 @@ void TForm::becomeMdiChild() {
                 "Cannot create the MDI child window %1: the program has no MDI main window")
                 .arg(objectName()));
     QSize designed = size();
-    QMdiSubWindow* sub = frame->mdiArea()->addSubWindow(this);
+    auto* sub = new MdiChildFrame(this);
+    sub->setWidget(this);
+    frame->mdiArea()->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(windowTitle());
     sub->resize(designed);

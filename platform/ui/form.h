@@ -35,6 +35,7 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TForm;
+class MdiChildFrame;
 
 // A form's scroll bar: its position in pixels.
 class TControlScrollBar {
@@ -183,6 +184,7 @@ class TForm : public QWidget {
 
   private:
     friend class TControlScrollBar;
+    friend class MdiChildFrame;
     QWidget* frameWidget() const;
     void applyBorderStyle();
     void placeOnFirstShow();

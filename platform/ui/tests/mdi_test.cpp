@@ -202,6 +202,47 @@ TEST_F(MdiTest, ChildFreesItselfWithCaFree) {
     EXPECT_EQ(frame->MDIChildCount(), 0) << "the frame kept an empty window";
 }
 
+// Children and frames destroyed in every order: a child freed by its close
+// box (its frame in the MDI area goes first), a child deleted by itself (its
+// frame must go too), and a frame deleted with children open. Nothing may
+// run on an object being destroyed (a sanitizer build reports it).
+TEST(MdiTeardownTest, ChildrenAndFramesAreDestroyedInAnyOrder) {
+    uitest::ScriptedDialogs script;
+    for (const std::string order : {"close box", "child deleted", "frame deleted", "application"}) {
+        SCOPED_TRACE(order);
+        QPointer<TMenuUtama> frame;
+        QPointer<TForm3> first;
+        QPointer<TForm3> second;
+        {
+            TApplication app;
+            frame = app.CreateForm<TMenuUtama>();
+            frame->Show();
+            ASSERT_TRUE(uitest::activate(frame));
+            first = new TForm3(frame);
+            second = new TForm3(frame);
+            uitest::settle();
+            ASSERT_EQ(frame->MDIChildCount(), 2);
+            if (order == "close box")
+                second->BitBtn1->Click();
+            else if (order == "child deleted")
+                delete second.data();
+            else if (order == "frame deleted")
+                delete frame.data();
+            uitest::settle();
+            if (order != "application") {
+                EXPECT_TRUE(second.isNull());
+                if (frame) {
+                    EXPECT_EQ(frame->MDIChildCount(), 1) << "an empty MDI frame was left behind";
+                    EXPECT_EQ(frame->ActiveMDIChild(), first.data());
+                } else {
+                    EXPECT_TRUE(first.isNull());
+                }
+            }
+        }
+        EXPECT_TRUE(frame.isNull() && first.isNull() && second.isNull());
+    }
+}
+
 TEST_F(MdiTest, ChildWithoutCaFreeIsOnlyMinimised) {
     QPointer<TForm3> child = new TForm3(frame, false);
     uitest::settle();
