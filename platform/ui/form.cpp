@@ -13,6 +13,7 @@
 #include "action_list.h"
 #include "application.h"
 #include "button.h"
+#include "db/dataset.h"
 #include "db/errors.h"
 #include "dialog_service.h"
 #include "dispatch.h"
@@ -57,6 +58,9 @@ TForm::TForm(QWidget* owner, const QString& name)
 }
 
 TForm::~TForm() {
+    // The form's own tables and queries must not run its handlers while its
+    // children are destroyed.
+    db::abandonDataSets(this);
     // A form deleted by itself leaves its MDI frame window behind; free it too.
     if (subWindow_)
         subWindow_->deleteLater();

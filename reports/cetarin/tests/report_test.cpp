@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                         file.write(QByteArray(4096, 'x'));
                     },
-                    "Table1: Siswa.db: cannot open the table file (SQL: the file is damaged or "
-                    "is not a table file (file is not a database))"},
+                    "Table1: Siswa.db: the file is damaged or is not a table file (file is not "
+                    "a database)"},
         OpenFailure{
             "MissingDirectory",
             [](dbtool::TestDirectory& d) { ASSERT_TRUE(QDir(d.path()).removeRecursively()); },
