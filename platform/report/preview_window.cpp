@@ -1,14 +1,15 @@
 #include "preview_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +28,11 @@ constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0}
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 4.0;
 constexpr int kPageGap = 12;  // pixels around the page
+// The window's size when the screen has room for it, and what the frame
+// around the window may take.
+constexpr QSize kPreferredSize(1000, 760);
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 36;
 
 const QString kPageFilter = QStringLiteral("Report pages (*.rpages)");
 const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
@@ -39,7 +45,7 @@ QString defaultAsk(QWidget* parent, const QString& caption, const QString& filte
 }  // namespace
 
 PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
-    : QWidget(parent),
+    : QMainWindow(parent),
       pages_(std::move(pages)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -47,59 +53,58 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
         return defaultAsk(this, caption, filter, save);
     };
 
-    auto* bar = new QHBoxLayout;
-    zoomIn_ =
-        addButton(QStringLiteral("Zoom In"), QStringLiteral("ZoomInButton"), [this] { zoomIn(); });
-    zoomOut_ = addButton(QStringLiteral("Zoom Out"), QStringLiteral("ZoomOutButton"),
-                         [this] { zoomOut(); });
-    auto* fit = addButton(QStringLiteral("Fit Width"), QStringLiteral("FitWidthButton"),
-                          [this] { fitWidth(); });
-    auto* whole = addButton(QStringLiteral("Whole Page"), QStringLiteral("WholePageButton"),
-                            [this] { wholePage(); });
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("PreviewToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar_->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // The overflow button unfolds the toolbar at once, without animation.
+    setAnimated(false);
+
+    zoomIn_ = addCommand(QStringLiteral("Zoom In"), QStringLiteral("ZoomInAction"),
+                         {QKeySequence::ZoomIn, Qt::Key_Plus}, [this] { zoomIn(); });
+    zoomOut_ = addCommand(QStringLiteral("Zoom Out"), QStringLiteral("ZoomOutAction"),
+                          {QKeySequence::ZoomOut, Qt::Key_Minus}, [this] { zoomOut(); });
+    addCommand(QStringLiteral("Fit Width"), QStringLiteral("FitWidthAction"), {Qt::Key_W},
+               [this] { fitWidth(); });
+    addCommand(QStringLiteral("Whole Page"), QStringLiteral("WholePageAction"), {Qt::Key_F},
+               [this] { wholePage(); });
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("ZoomLabel"));
-    first_ =
-        addButton(QStringLiteral("First"), QStringLiteral("FirstButton"), [this] { goToPage(1); });
-    previous_ = addButton(QStringLiteral("Previous"), QStringLiteral("PreviousButton"),
-                          [this] { goToPage(current_ - 1); });
+    zoomLabel_->setContentsMargins(2, 0, 2, 0);
+    toolBar_->addWidget(zoomLabel_);
+    toolBar_->addSeparator();
+
+    first_ = addCommand(QStringLiteral("First"), QStringLiteral("FirstAction"),
+                        {Qt::Key_Home, Qt::CTRL | Qt::Key_Home}, [this] { goToPage(1); });
+    previous_ = addCommand(QStringLiteral("Previous"), QStringLiteral("PreviousAction"),
+                           {Qt::Key_PageUp}, [this] { goToPage(current_ - 1); });
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("PageLabel"));
-    next_ = addButton(QStringLiteral("Next"), QStringLiteral("NextButton"),
-                      [this] { goToPage(current_ + 1); });
-    last_ = addButton(QStringLiteral("Last"), QStringLiteral("LastButton"),
-                      [this] { goToPage(int(pages_.pages.size())); });
-    auto* setup = addButton(QStringLiteral("Printer Setup"), QStringLiteral("PrinterSetupButton"),
-                            [this] { printerSetup(); });
-    auto* printButton =
-        addButton(QStringLiteral("Print"), QStringLiteral("PrintButton"), [this] { print(); });
-    auto* pdf = addButton(QStringLiteral("Save PDF"), QStringLiteral("SavePdfButton"),
-                          [this] { savePdf(); });
-    auto* save =
-        addButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), [this] { savePages(); });
-    auto* open =
-        addButton(QStringLiteral("Open"), QStringLiteral("OpenButton"), [this] { loadPages(); });
-    auto* closeButton =
-        addButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), [this] { close(); });
-    first_->setShortcut(Qt::Key_Home);
-    previous_->setShortcut(Qt::Key_PageUp);
-    next_->setShortcut(Qt::Key_PageDown);
-    last_->setShortcut(Qt::Key_End);
-    closeButton->setShortcut(Qt::Key_Escape);
+    pageLabel_->setContentsMargins(2, 0, 2, 0);
+    toolBar_->addWidget(pageLabel_);
+    next_ = addCommand(QStringLiteral("Next"), QStringLiteral("NextAction"), {Qt::Key_PageDown},
+                       [this] { goToPage(current_ + 1); });
+    last_ = addCommand(QStringLiteral("Last"), QStringLiteral("LastAction"),
+                       {Qt::Key_End, Qt::CTRL | Qt::Key_End},
+                       [this] { goToPage(int(pages_.pages.size())); });
+    toolBar_->addSeparator();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{zoomIn_, zoomOut_, fit, whole, zoomLabel_}) {
-        bar->addWidget(w);
-    }
-    bar->addSpacing(12);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{first_, previous_, pageLabel_, next_, last_}) {
-        bar->addWidget(w);
-    }
-    bar->addSpacing(12);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{setup, printButton, pdf, save, open, closeButton}) {
-        bar->addWidget(w);
-    }
-    bar->addStretch();
+    addCommand(QStringLiteral("Printer Setup"), QStringLiteral("PrinterSetupAction"),
+               {Qt::CTRL | Qt::SHIFT | Qt::Key_P}, [this] { printerSetup(); });
+    addCommand(QStringLiteral("Print"), QStringLiteral("PrintAction"), {QKeySequence::Print},
+               [this] { print(); });
+    addCommand(QStringLiteral("Save PDF"), QStringLiteral("SavePdfAction"), {Qt::CTRL | Qt::Key_D},
+               [this] { savePdf(); });
+    addCommand(QStringLiteral("Save"), QStringLiteral("SaveAction"), {QKeySequence::Save},
+               [this] { savePages(); });
+    addCommand(QStringLiteral("Open"), QStringLiteral("OpenAction"), {QKeySequence::Open},
+               [this] { loadPages(); });
+    addCommand(QStringLiteral("Close"), QStringLiteral("CloseAction"),
+               {Qt::Key_Escape, QKeySequence::Close}, [this] { close(); });
 
     view_ = new PageView;
     view_->setObjectName(QStringLiteral("PageView"));
@@ -108,11 +113,9 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setWidget(view_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(scroll_, 1);
-    resize(1000, 760);
+    setCentralWidget(scroll_);
+    scroll_->setFocus();
+    fitToScreen();
 
     current_ = pages_.pages.empty() ? 0 : 1;
     setZoom(1.0);
@@ -121,13 +124,41 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
 
 PreviewWindow::~PreviewWindow() = default;
 
-QPushButton* PreviewWindow::addButton(const QString& text, const QString& name,
-                                      const std::function<void()>& action) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
+QAction* PreviewWindow::addCommand(const QString& text, const QString& name,
+                                   const QList<QKeySequence>& shortcuts,
+                                   const std::function<void()>& action) {
+    auto* command = new QAction(text, this);
+    command->setObjectName(name);
+    command->setShortcuts(shortcuts);
+    command->setShortcutContext(Qt::WindowShortcut);
+    command->setToolTip(QStringLiteral("%1 (%2)").arg(
+        text, command->shortcut().toString(QKeySequence::NativeText)));
+    connect(command, &QAction::triggered, this, action);
+    toolBar_->addAction(command);
+    // The window holds the action too, so that its keys work while its
+    // button is folded away.
+    addAction(command);
+    return command;
+}
+
+void PreviewWindow::fitToScreen() {
+    // The parent's screen, else the screen of the window in use, else the
+    // primary one.
+    QScreen* screen = nullptr;
+    if (QWidget* w = parentWidget() ? parentWidget()->window() : QApplication::activeWindow())
+        screen = w->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room for the window frame, which is not known before the window shows.
+    const QRect room = screen->availableGeometry().adjusted(0, 0, -kFrameWidth, -kFrameHeight);
+    const QSize wanted(std::max(kPreferredSize.width(), toolBar_->sizeHint().width() + kFrameWidth),
+                       kPreferredSize.height());
+    const QSize size = wanted.boundedTo(room.size());
+    const QPoint topLeft = room.topLeft() + QPoint((room.width() - size.width()) / 2,
+                                                   (room.height() - size.height()) / 2);
+    setGeometry(QRect(topLeft, size));
 }
 
 double PreviewWindow::zoom() const {

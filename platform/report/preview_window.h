@@ -1,26 +1,30 @@
 // The preview window "Print Preview": shows built pages one at a time with
 // zoom, page moves, printer setup, printing, saving as PDF, and saving and
-// loading page files. It owns a copy of the pages it shows and the printer
-// that its Print button prints on. A file that cannot be written or read is
-// reported in the application's error box (the window layer's dialog service).
+// loading page files. Every command is an action of its toolbar with a
+// keyboard shortcut; a toolbar too wide for the window folds its last buttons
+// behind an overflow button. The window opens within the available area of
+// its screen. It owns a copy of the pages it shows and the printer that Print
+// prints on. A file that cannot be written or read is reported in the
+// application's error box (the window layer's dialog service).
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 
 #include "page_model.h"
 
+class QAction;
 class QLabel;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
+class QToolBar;
 
 namespace report {
 
 class PageView;
 
-class PreviewWindow : public QWidget {
+class PreviewWindow : public QMainWindow {
   public:
     explicit PreviewWindow(PageSet pages, QWidget* parent = nullptr);
     ~PreviewWindow() override;
@@ -49,8 +53,9 @@ class PreviewWindow : public QWidget {
     void loadPages();
 
   private:
-    QPushButton* addButton(const QString& text, const QString& name,
-                           const std::function<void()>& action);
+    QAction* addCommand(const QString& text, const QString& name,
+                        const QList<QKeySequence>& shortcuts, const std::function<void()>& action);
+    void fitToScreen();
     void setZoom(double zoom);
     void showCurrent();
     bool printerReady() const;
@@ -59,16 +64,17 @@ class PreviewWindow : public QWidget {
     int current_ = 0;
     std::unique_ptr<QPrinter> printer_;
     bool printerSetUp_ = false;
+    QToolBar* toolBar_;
     QScrollArea* scroll_;
     PageView* view_;
     QLabel* pageLabel_;
     QLabel* zoomLabel_;
-    QPushButton* first_;
-    QPushButton* previous_;
-    QPushButton* next_;
-    QPushButton* last_;
-    QPushButton* zoomIn_;
-    QPushButton* zoomOut_;
+    QAction* first_;
+    QAction* previous_;
+    QAction* next_;
+    QAction* last_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
 };
 
 }  // namespace report

@@ -4,10 +4,11 @@
 // nothing; with the real service Preview returns when the window is closed.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "db/table.h"
 #include "db/tests/test_support.h"
@@ -100,7 +101,9 @@ TEST(RealPreview, ReturnsWhenTheWindowIsClosed) {
                 continue;
             shownTitle = w->windowTitle();
             pageLabels = int(w->findChildren<QWidget*>("PageLabel").size());
-            QTest::mouseClick(w->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+            auto* bar = w->findChild<QToolBar*>("PreviewToolBar");
+            QAction* close = w->findChild<QAction*>("CloseAction");
+            QTest::mouseClick(bar->widgetForAction(close), Qt::LeftButton);
         }
     });
     rep.Preview();
