@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -37,9 +40,43 @@ constexpr int kFrameHeight = 36;
 const QString kPageFilter = QStringLiteral("Report pages (*.rpages)");
 const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
-QString defaultAsk(QWidget* parent, const QString& caption, const QString& filter, bool save) {
-    return save ? QFileDialog::getSaveFileName(parent, caption, QString(), filter)
-                : QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+QString defaultAsk(QWidget* parent, const QString& caption, const QString& filter,
+                   const QString& proposed, bool save) {
+    QFileDialog dialog(parent, caption, proposed, filter);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+        dialog.selectFile(proposed);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// The folder that a preview window last saved into or opened from, kept for
+// the program's run.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// The path with the suffix added when its file name has none.
+QString withSuffix(const QString& path, const QString& suffix) {
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
 }
 
 }  // namespace
@@ -49,9 +86,8 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
       pages_(std::move(pages)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(QStringLiteral("Print Preview"));
-    askFileName = [this](const QString& caption, const QString& filter, bool save) {
-        return defaultAsk(this, caption, filter, save);
-    };
+    askFileName = [this](const QString& caption, const QString& filter, const QString& proposed,
+                         bool save) { return defaultAsk(this, caption, filter, proposed, save); };
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("PreviewToolBar"));
@@ -248,8 +284,21 @@ void PreviewWindow::print() {
                this);
 }
 
+QString PreviewWindow::askSavePath(const QString& caption, const QString& filter,
+                                   const QString& suffix) {
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    const QString proposed = QDir(startFolder()).filePath(name + QLatin1Char('.') + suffix);
+    QString path = askFileName(caption, filter, proposed, true);
+    if (path.isEmpty())
+        return path;
+    lastFolder() = QFileInfo(path).absolutePath();
+    return withSuffix(path, suffix);
+}
+
 void PreviewWindow::savePdf() {
-    QString path = askFileName(QStringLiteral("Save as PDF"), kPdfFilter, true);
+    QString path = askSavePath(QStringLiteral("Save as PDF"), kPdfFilter, QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     try {
@@ -260,7 +309,8 @@ void PreviewWindow::savePdf() {
 }
 
 void PreviewWindow::savePages() {
-    QString path = askFileName(QStringLiteral("Save report pages"), kPageFilter, true);
+    QString path =
+        askSavePath(QStringLiteral("Save report pages"), kPageFilter, QStringLiteral("rpages"));
     if (path.isEmpty())
         return;
     try {
@@ -271,9 +321,11 @@ void PreviewWindow::savePages() {
 }
 
 void PreviewWindow::loadPages() {
-    QString path = askFileName(QStringLiteral("Open report pages"), kPageFilter, false);
+    QString path =
+        askFileName(QStringLiteral("Open report pages"), kPageFilter, startFolder(), false);
     if (path.isEmpty())
         return;
+    lastFolder() = QFileInfo(path).absolutePath();
     try {
         pages_ = loadPageFile(path);
     } catch (const EReportError& e) {

@@ -37,9 +37,13 @@ class PreviewWindow : public QMainWindow {
     // The printer that Print uses; Printer Setup changes it.
     QPrinter& printer() { return *printer_; }
 
-    // Asks the user for a file name to save into (save true) or to open;
-    // returns "" when the user gives none. Replaceable, e.g. by tests.
-    std::function<QString(const QString& caption, const QString& filter, bool save)> askFileName;
+    // Asks the user for a file name to save into (save true) or to open,
+    // starting at proposed: for saving a folder and a file name, for opening
+    // a folder. Returns "" when the user gives none. Replaceable, e.g. by
+    // tests.
+    std::function<QString(const QString& caption, const QString& filter, const QString& proposed,
+                          bool save)>
+        askFileName;
 
     void goToPage(int page);
     void zoomIn();
@@ -59,6 +63,10 @@ class PreviewWindow : public QMainWindow {
     void setZoom(double zoom);
     void showCurrent();
     bool printerReady() const;
+    // Asks for a file to save into, proposing the program's name with the
+    // suffix in the folder last used (at first the documents folder); a name
+    // without a suffix gets the suffix. Returns "" when the user gives none.
+    QString askSavePath(const QString& caption, const QString& filter, const QString& suffix);
 
     PageSet pages_;
     int current_ = 0;

@@ -8,14 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,8 +81,10 @@ class PreviewWindowTest : public ::testing::Test {
     PreviewWindowTest() : window(threePages()) {
         window.show();
         uitest::activate(&window);
-        window.askFileName = [this](const QString&, const QString&, bool save) {
+        window.askFileName = [this](const QString&, const QString&, const QString& start,
+                                    bool save) {
             asked.push_back(save);
+            proposed.push_back(start);
             return answer;
         };
     }
@@ -103,6 +108,7 @@ class PreviewWindowTest : public ::testing::Test {
     QTemporaryDir dir;
     QString answer;
     std::vector<bool> asked;
+    QStringList proposed;
     uitest::ScriptedDialogs dialogs;
 };
 
@@ -219,7 +225,9 @@ TEST_F(PreviewWindowTest, SavedPagesOpenInAnotherPreview) {
     ASSERT_TRUE(QFileInfo::exists(answer));
 
     PreviewWindow other{PageSet{}};
-    other.askFileName = [&](const QString&, const QString&, bool) { return answer; };
+    other.askFileName = [&](const QString&, const QString&, const QString&, bool) {
+        return answer;
+    };
     EXPECT_EQ(other.findChild<QLabel*>("PageLabel")->text(), "Page 0 of 0");
     other.show();
     QTest::mouseClick(buttonOf(other, "OpenAction"), Qt::LeftButton);
@@ -252,6 +260,62 @@ TEST_F(PreviewWindowTest, SavesAsPdf) {
     QString text = pdfText(answer);
     EXPECT_TRUE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Ketiga"));
+}
+
+TEST_F(PreviewWindowTest, ANameWithoutSuffixGetsTheSuffixAndTheFolderIsKept) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    answer = dir.filePath("cetarin");
+    click("SavePdfAction");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cetarin.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
+    EXPECT_TRUE(pdfText(dir.filePath("cetarin.pdf")).contains("Halaman Pertama"));
+
+    // The next save starts in the folder just used; a suffix typed is kept.
+    answer = dir.filePath("halaman.v2");
+    click("SaveAction");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("halaman.v2")));
+    const QString program = QCoreApplication::applicationName();
+    EXPECT_EQ(proposed, (QStringList{QDir(start).filePath(program + ".pdf"),
+                                     dir.filePath(program + ".rpages")}));
+}
+
+TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
+    PreviewWindow real(threePages());
+    real.show();
+    uitest::activate(&real);
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        }
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            dialog->reject();
+            ADD_FAILURE() << "no file name";
+            return;
+        }
+        shownName = name->text();
+        uitest::activate(dialog);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), dir.filePath("cetarin"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog->isVisible()) {
+            dialog->reject();
+            ADD_FAILURE() << "Enter did not close the file dialog";
+        }
+    });
+    QTest::mouseClick(buttonOf(real, "SavePdfAction"), Qt::LeftButton);
+    EXPECT_EQ(shownName, QCoreApplication::applicationName() + ".pdf");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cetarin.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
 }
 
 TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
