@@ -75,7 +75,7 @@ void BM_ListToPdf_Ours(benchmark::State& state) {
     for (auto _ : state) {
         report::PageSet set = list.rep.buildPages();
         report::writePdf(set, list.pdfPath("ours.pdf"));
-        pages += set.pages.size();
+        pages += size_t(set.pageCount());
     }
     state.counters["pages"] = double(pages) / double(state.iterations());
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
@@ -95,9 +95,9 @@ void BM_ListToPdf_Baseline(benchmark::State& state) {
     };
     std::vector<std::vector<Placed>> pages;
     report::PageSet built = list.rep.buildPages();
-    for (const report::Page& page : built.pages) {
+    for (int page = 0; page < built.pageCount(); ++page) {
         auto& out = pages.emplace_back();
-        for (const report::PageItem& item : page.items) {
+        for (const report::PageItem& item : built.items(page)) {
             const auto& t = std::get<report::TextItem>(item);
             out.push_back({t.pos, t.text});
         }

@@ -1,5 +1,7 @@
 #include "band_layout.h"
 
+#include <algorithm>
+
 #include "qrbands.h"
 #include "qrprintables.h"
 
@@ -9,11 +11,11 @@ namespace {
 
 constexpr double kMmPerPixel96 = 25.4 / 96;
 
-void addFrame(Page& page, const TQRFrame& frame, const QRectF& r) {
+void addFrame(PageSet& pages, const TQRFrame& frame, const QRectF& r) {
     const double w = frame.Width * kMmPerPixel96;
     // Lines lie inside the rectangle, against its edges.
     auto line = [&](QPointF a, QPointF b) {
-        page.items.push_back(LineItem{a, b, frame.Color, frame.Width});
+        pages.addLine(LineItem{a, b, frame.Color, frame.Width});
     };
     if (frame.DrawTop)
         line({r.left(), r.top() + w / 2}, {r.right(), r.top() + w / 2});
@@ -62,11 +64,11 @@ QStringList wrapText(const QString& text, const PageFont& font, double width,
     return lines;
 }
 
-void placeBand(Page& page, const TQRPage& paper, const TQRCustomBand& band, double top,
+void placeBand(PageSet& pages, const TQRPage& paper, const TQRCustomBand& band, double top,
                const PrintableText& textOf, const TextMetrics& metrics) {
     const QRectF r(paper.LeftMargin, top, paper.BandWidth(), band.Height());
     if (band.Color() != QColor(Qt::white))
-        page.items.push_back(RectItem{r, band.Color()});
+        pages.addRect(RectItem{r, band.Color()});
 
     for (const TQRPrintable* p : band.Printables()) {
         const QStringList texts = textOf(*p);
@@ -74,27 +76,42 @@ void placeBand(Page& page, const TQRPage& paper, const TQRCustomBand& band, doub
             continue;
         const TQRFont font = p->Font();
         const PageFont pf = pageFont(font);
+        const int style = pages.textStyle(TextStyle{pf, font.Color, band.Color()});
         const double lineHeight = metrics.lineHeight(pf);
         const double left = p->AlignToBand() ? r.left() : r.left() + p->Left();
         const double width = r.right() - left;
-        double y = top + p->Top();
+        const double y = top + p->Top();
+
+        // The lines as they print: an empty line keeps its place.
+        std::vector<QString> lines;
         for (const QString& text : texts) {
             if (text.isEmpty()) {
-                y += lineHeight;
+                lines.emplace_back();
                 continue;
             }
-            for (const QString& line : wrapText(text, pf, width, metrics)) {
-                double x = left;
-                if (p->AlignToBand() && p->Alignment() != taLeftJustify) {
-                    double free = width - metrics.width(pf, line);
-                    x += p->Alignment() == taCenter ? free / 2 : free;
-                }
-                page.items.push_back(TextItem{QPointF(x, y), pf, font.Color, line});
-                y += lineHeight;
+            for (const QString& line : wrapText(text, pf, width, metrics))
+                lines.push_back(line);
+        }
+        if (dynamic_cast<const TQRMemo*>(p)) {
+            double widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.width(pf, line));
+            pages.addRect(
+                RectItem{QRectF(left, y, widest, lineHeight * double(lines.size())), band.Color()});
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            if (line.isEmpty())
+                continue;
+            double x = left;
+            if (p->AlignToBand() && p->Alignment() != taLeftJustify) {
+                double free = width - metrics.width(pf, line);
+                x += p->Alignment() == taCenter ? free / 2 : free;
             }
+            pages.addText(QPointF(x, y + lineHeight * double(i)), style, line);
         }
     }
-    addFrame(page, band.Frame(), r);
+    addFrame(pages, band.Frame(), r);
 }
 
 }  // namespace report

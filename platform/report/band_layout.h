@@ -23,9 +23,11 @@ using PrintableText = std::function<QStringList(const TQRPrintable&)>;
 QStringList wrapText(const QString& text, const PageFont& font, double width,
                      const TextMetrics& metrics);
 
-// Adds the band's background (unless white), its printables' texts and its
-// frame to the page, the band's top edge at top millimetres on the paper.
-void placeBand(Page& page, const TQRPage& paper, const TQRCustomBand& band, double top,
+// Adds the band's background (unless white), its printables in their order
+// and its frame to the last page, the band's top edge at top millimetres on
+// the paper. Each printable's texts are opaque on the band's colour, and a
+// memo fills its whole box first.
+void placeBand(PageSet& pages, const TQRPage& paper, const TQRCustomBand& band, double top,
                const PrintableText& textOf, const TextMetrics& metrics);
 
 // The page font of a report font.

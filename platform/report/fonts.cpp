@@ -25,18 +25,6 @@ const QImage& pointDevice() {
     return image;
 }
 
-// Metrics of each font at its size in points, kept for the program's run.
-QFontMetricsF& metrics(const PageFont& font) {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    QString key = font.family + QLatin1Char('/') + QString::number(font.size);
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        it = cache.insert(key,
-                          std::make_shared<QFontMetricsF>(qtFont(font, font.size), &pointDevice()));
-    }
-    return **it;
-}
-
 }  // namespace
 
 QString drawingFamily(const QString& family) {
@@ -58,20 +46,29 @@ QFont qtFont(const PageFont& font, double pointSize) {
     return f;
 }
 
-double TextMetrics::width(const PageFont& font, const QString& text) const {
-    return metrics(font).horizontalAdvance(text) * kMmPerPoint;
-}
-
-double TextMetrics::lineHeight(const PageFont& font) const {
+FontMeasure::FontMeasure(const PageFont& font) : metrics_(qtFont(font, font.size), &pointDevice()) {
+    const QFontMetricsF& m = metrics_;
+    ascent_ = m.ascent() * kMmPerPoint;
+    inkHeight_ = (m.ascent() + m.descent()) * kMmPerPoint;
     // The lines of a printable are spaced 1.31 times the font size: the
     // layouts place texts beside memo lines at that spacing (the letter's
     // score stands on line 12 of its memo, 50.8 mm below the memo's top at
     // 10 pt). The font's own line spacing is a little tighter.
-    return std::max(font.size * kLineSpacing, metrics(font).height()) * kMmPerPoint;
+    lineHeight_ = std::max(font.size * kLineSpacing, m.height()) * kMmPerPoint;
+    maxCharWidth_ = m.maxWidth() * kMmPerPoint;
 }
 
-double TextMetrics::maxCharWidth(const PageFont& font) const {
-    return metrics(font).maxWidth() * kMmPerPoint;
+double FontMeasure::width(QStringView text) const {
+    return metrics_.horizontalAdvance(text.toString()) * kMmPerPoint;
+}
+
+const FontMeasure& measureOf(const PageFont& font) {
+    static QHash<QString, std::shared_ptr<FontMeasure>> cache;
+    const QString key = font.family + QLatin1Char('/') + QString::number(font.size);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<FontMeasure>(font));
+    return **it;
 }
 
 }  // namespace report

@@ -130,7 +130,7 @@ class Builder {
             printDetailBlock(false);
         }
         printKind(rbSummary);
-        addPageFrames();
+        addPageFrame();
         return std::move(pages_);
     }
 
@@ -146,7 +146,9 @@ class Builder {
     double bottom() const { return paper_.Length() - paper_.BottomMargin; }
 
     void startPage(bool first) {
-        pages_.pages.emplace_back();
+        if (!first)
+            addPageFrame();
+        pages_.addPage();
         y_ = paper_.TopMargin;
         bandsOnPage_ = false;
         if (first) {
@@ -183,8 +185,8 @@ class Builder {
 
     void place(TQRCustomBand& band) {
         placeBand(
-            pages_.pages.back(), paper_, band, y_,
-            [this](const TQRPrintable& p) { return textOf(p); }, metrics_);
+            pages_, paper_, band, y_, [this](const TQRPrintable& p) { return textOf(p); },
+            metrics_);
         for (TQRPrintable* p : band.Printables()) {
             if (auto* e = dynamic_cast<TQRExpr*>(p); e && e->ResetAfterPrint()) {
                 auto& sums = exprs_.at(e).sums;
@@ -306,26 +308,25 @@ class Builder {
             print(*footer, true);
     }
 
-    void addPageFrames() {
+    // The lines around the printable area, on top of the page just done.
+    void addPageFrame() {
         const TQRFrame& frame = report_.Frame();
         if (!frame.DrawTop && !frame.DrawBottom && !frame.DrawLeft && !frame.DrawRight)
             return;
         const double w = frame.Width * 25.4 / 96;
         const double l = paper_.LeftMargin, r = paper_.Width() - paper_.RightMargin;
         const double t = paper_.TopMargin, b = bottom();
-        for (Page& page : pages_.pages) {
-            auto line = [&](QPointF a, QPointF c) {
-                page.items.push_back(LineItem{a, c, frame.Color, frame.Width});
-            };
-            if (frame.DrawTop)
-                line({l, t + w / 2}, {r, t + w / 2});
-            if (frame.DrawBottom)
-                line({l, b - w / 2}, {r, b - w / 2});
-            if (frame.DrawLeft)
-                line({l + w / 2, t}, {l + w / 2, b});
-            if (frame.DrawRight)
-                line({r - w / 2, t}, {r - w / 2, b});
-        }
+        auto line = [&](QPointF a, QPointF c) {
+            pages_.addLine(LineItem{a, c, frame.Color, frame.Width});
+        };
+        if (frame.DrawTop)
+            line({l, t + w / 2}, {r, t + w / 2});
+        if (frame.DrawBottom)
+            line({l, b - w / 2}, {r, b - w / 2});
+        if (frame.DrawLeft)
+            line({l + w / 2, t}, {l + w / 2, b});
+        if (frame.DrawRight)
+            line({r - w / 2, t}, {r - w / 2, b});
     }
 
     TQuickRep& report_;

@@ -23,10 +23,10 @@ void writePdf(const PageSet& pages, const QString& path, const QString& title) {
                                      QPageLayout::Portrait, QMarginsF()));
     const double pxPerMm = writer.resolution() / 25.4;
     QPainter painter(&writer);
-    for (size_t i = 0; i < pages.pages.size(); ++i) {
+    for (int i = 0; i < pages.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
-        paintPage(painter, pages.pages[i], pxPerMm);
+        paintPage(painter, pages, i, pxPerMm);
     }
     painter.end();
     file.close();

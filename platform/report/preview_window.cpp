@@ -82,6 +82,9 @@ QString withSuffix(const QString& path, const QString& suffix) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
+    : PreviewWindow(std::make_shared<const PageSet>(std::move(pages)), parent) {}
+
+PreviewWindow::PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* parent)
     : QMainWindow(parent),
       pages_(std::move(pages)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -126,7 +129,7 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
                        [this] { goToPage(current_ + 1); });
     last_ = addCommand(QStringLiteral("Last"), QStringLiteral("LastAction"),
                        {Qt::Key_End, Qt::CTRL | Qt::Key_End},
-                       [this] { goToPage(int(pages_.pages.size())); });
+                       [this] { goToPage(pages_->pageCount()); });
     toolBar_->addSeparator();
 
     addCommand(QStringLiteral("Printer Setup"), QStringLiteral("PrinterSetupAction"),
@@ -153,7 +156,7 @@ PreviewWindow::PreviewWindow(PageSet pages, QWidget* parent)
     scroll_->setFocus();
     fitToScreen();
 
-    current_ = pages_.pages.empty() ? 0 : 1;
+    current_ = pages_->empty() ? 0 : 1;
     setZoom(1.0);
     showCurrent();
 }
@@ -235,7 +238,7 @@ void PreviewWindow::wholePage() {
 }
 
 void PreviewWindow::goToPage(int page) {
-    const int count = int(pages_.pages.size());
+    const int count = pages_->pageCount();
     if (count == 0)
         return;
     current_ = std::clamp(page, 1, count);
@@ -243,9 +246,9 @@ void PreviewWindow::goToPage(int page) {
 }
 
 void PreviewWindow::showCurrent() {
-    const int count = int(pages_.pages.size());
+    const int count = pages_->pageCount();
     if (current_ > 0) {
-        view_->showPage(pages_.pages[current_ - 1], pages_.paper);
+        view_->showPage(pages_, current_ - 1);
     } else {
         view_->clear();
     }
@@ -266,7 +269,7 @@ bool PreviewWindow::printerReady() const {
 
 void PreviewWindow::printerSetup() {
     QPrintDialog dialog(printer_.get(), this);
-    dialog.setMinMax(1, std::max<int>(1, int(pages_.pages.size())));
+    dialog.setMinMax(1, std::max(1, pages_->pageCount()));
     if (dialog.exec() == QDialog::Accepted)
         printerSetUp_ = true;
 }
@@ -276,11 +279,11 @@ void PreviewWindow::print() {
         printerSetup();
     if (!printerReady())
         return;
-    printer_->setPageLayout(QPageLayout(QPageSize(pages_.paper, QPageSize::Millimeter),
+    printer_->setPageLayout(QPageLayout(QPageSize(pages_->paper, QPageSize::Millimeter),
                                         QPageLayout::Portrait, QMarginsF()));
     printer_->setFullPage(true);
     const bool range = printer_->printRange() == QPrinter::PageRange;
-    printPages(pages_, *printer_, range ? printer_->fromPage() : 0, range ? printer_->toPage() : 0,
+    printPages(*pages_, *printer_, range ? printer_->fromPage() : 0, range ? printer_->toPage() : 0,
                this);
 }
 
@@ -302,7 +305,7 @@ void PreviewWindow::savePdf() {
     if (path.isEmpty())
         return;
     try {
-        writePdf(pages_, path);
+        writePdf(*pages_, path);
     } catch (const EReportError& e) {
         ui::dialogs().errorBox(e.Message());
     }
@@ -314,7 +317,7 @@ void PreviewWindow::savePages() {
     if (path.isEmpty())
         return;
     try {
-        savePageFile(pages_, path);
+        savePageFile(*pages_, path);
     } catch (const EReportError& e) {
         ui::dialogs().errorBox(e.Message());
     }
@@ -327,12 +330,12 @@ void PreviewWindow::loadPages() {
         return;
     lastFolder() = QFileInfo(path).absolutePath();
     try {
-        pages_ = loadPageFile(path);
+        pages_ = std::make_shared<const PageSet>(loadPageFile(path));
     } catch (const EReportError& e) {
         ui::dialogs().errorBox(e.Message());
         return;
     }
-    current_ = pages_.pages.empty() ? 0 : 1;
+    current_ = pages_->empty() ? 0 : 1;
     setZoom(zoom());
     showCurrent();
 }

@@ -3,7 +3,7 @@
 // loading page files. Every command is an action of its toolbar with a
 // keyboard shortcut; a toolbar too wide for the window folds its last buttons
 // behind an overflow button. The window opens within the available area of
-// its screen. It owns a copy of the pages it shows and the printer that Print
+// its screen. It shares the pages it shows and owns the printer that Print
 // prints on. A file that cannot be written or read is reported in the
 // application's error box (the window layer's dialog service).
 #pragma once
@@ -26,10 +26,11 @@ class PageView;
 
 class PreviewWindow : public QMainWindow {
   public:
+    explicit PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* parent = nullptr);
     explicit PreviewWindow(PageSet pages, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
-    const PageSet& pages() const { return pages_; }
+    const PageSet& pages() const { return *pages_; }
     // The page shown, counting from 1; 0 when there is none.
     int currentPage() const { return current_; }
     // 1 is 96 pixels per inch.
@@ -68,7 +69,7 @@ class PreviewWindow : public QMainWindow {
     // without a suffix gets the suffix. Returns "" when the user gives none.
     QString askSavePath(const QString& caption, const QString& filter, const QString& suffix);
 
-    PageSet pages_;
+    std::shared_ptr<const PageSet> pages_;
     int current_ = 0;
     std::unique_ptr<QPrinter> printer_;
     bool printerSetUp_ = false;

@@ -44,7 +44,7 @@ void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSetti
 
 bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int lastPage,
                 QWidget* parent) {
-    const int count = int(pages.pages.size());
+    const int count = pages.pageCount();
     int first = firstPage > 0 ? firstPage : 1;
     int last = lastPage > 0 ? std::min(lastPage, count) : count;
     if (first > last)
@@ -73,7 +73,7 @@ bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int last
         progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(n).arg(last));
         if (n > first)
             printer.newPage();
-        paintPage(painter, pages.pages[n - 1], pxPerMm);
+        paintPage(painter, pages, n - 1, pxPerMm);
         progress.setValue(n - first + 1);
         QCoreApplication::processEvents();
     }

@@ -16,6 +16,7 @@
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
 #include "report/report_error.h"
+#include "report/testing/preview_commands.h"
 #include "ui/testing/scripted_dialogs.h"
 
 using namespace report;
@@ -101,9 +102,7 @@ TEST(RealPreview, ReturnsWhenTheWindowIsClosed) {
                 continue;
             shownTitle = w->windowTitle();
             pageLabels = int(w->findChildren<QWidget*>("PageLabel").size());
-            auto* bar = w->findChild<QToolBar*>("PreviewToolBar");
-            QAction* close = w->findChild<QAction*>("CloseAction");
-            QTest::mouseClick(bar->widgetForAction(close), Qt::LeftButton);
+            reporttest::clickPreviewCommand(*w, "CloseAction");
         }
     });
     rep.Preview();

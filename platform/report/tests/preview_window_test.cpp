@@ -29,6 +29,7 @@
 #include "report/page_view.h"
 #include "report/preview_window.h"
 #include "report/printing.h"
+#include "report/testing/preview_commands.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
 
@@ -39,10 +40,9 @@ namespace {
 PageSet threePages() {
     PageSet set;
     for (const char* word : {"Pertama", "Kedua", "Ketiga"}) {
-        Page page;
-        page.items.push_back(TextItem{QPointF(20, 20), PageFont{"Arial", 12}, Qt::black,
-                                      QString("Halaman ") + word});
-        set.pages.push_back(page);
+        set.addPage();
+        set.addText(TextItem{QPointF(20, 20), PageFont{"Arial", 12}, Qt::black,
+                             QString("Halaman ") + word});
     }
     return set;
 }
@@ -58,22 +58,10 @@ QAction* commandOf(QWidget& window, const char* name) {
     return window.findChild<QAction*>(name);
 }
 
-// The button of a command in the toolbar; when it is folded away, the
-// overflow button is pressed first, as a user would.
 QToolButton* buttonOf(QWidget& window, const char* name) {
-    auto* bar = window.findChild<QToolBar*>("PreviewToolBar");
-    QAction* command = commandOf(window, name);
-    if (!bar || !command)
-        return nullptr;
-    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(command));
-    if (button && !button->isVisible()) {
-        if (auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
-            more && more->isVisible()) {
-            QTest::mouseClick(more, Qt::LeftButton);
-            uitest::settle();
-        }
-    }
-    return button && button->isVisible() ? button : nullptr;
+    QToolButton* button = reporttest::previewButton(window, name);
+    uitest::settle();
+    return button;
 }
 
 class PreviewWindowTest : public ::testing::Test {
@@ -241,7 +229,7 @@ TEST_F(PreviewWindowTest, OpeningABadFileShowsTheErrorAndKeepsThePages) {
     click("OpenAction");
     EXPECT_EQ(dialogs.errors(), QStringList{QString("Cannot open file '%1'").arg(answer)});
     EXPECT_EQ(pageLabel(), "Page 1 of 3");
-    EXPECT_EQ(window.pages().pages.size(), 3u);
+    EXPECT_EQ(window.pages().pageCount(), 3);
 }
 
 TEST_F(PreviewWindowTest, CancelledFileDialogDoesNothing) {
@@ -284,6 +272,8 @@ TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
     PreviewWindow real(threePages());
     real.show();
     uitest::activate(&real);
+    QToolButton* save = buttonOf(real, "SavePdfAction");
+    ASSERT_TRUE(save);
     QString shownName;
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = nullptr;
@@ -312,7 +302,7 @@ TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
             ADD_FAILURE() << "Enter did not close the file dialog";
         }
     });
-    QTest::mouseClick(buttonOf(real, "SavePdfAction"), Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(shownName, QCoreApplication::applicationName() + ".pdf");
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cetarin.pdf")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));

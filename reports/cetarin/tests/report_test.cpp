@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "cetarin_fixture.h"
 #include "report/preview_window.h"
+#include "report/testing/preview_commands.h"
 
 namespace cetarintest {
 namespace {
@@ -19,14 +19,15 @@ const QString kPaper = "paper 215.9x279.4\n";
 const QString kTitleAndHeader =
     "text 79.39,16.9 Arial 18 \"Laporan Data Siswa\"\n"
     "rect 12.7,23.3 190.5x10.6 #00ffff\n"
-    "text 19,27.5 Arial 12 \"N P M\"\n"
-    "text 52.9,27.5 Arial 12 \"Nama\"\n"
-    "text 103.7,27.5 Arial 12 \"Alamat\"\n"
-    "text 175.7,27.5 Arial 12 \"Nilai\"\n";
+    "text 19,27.5 Arial 12 #000000 #00ffff \"N P M\"\n"
+    "text 52.9,27.5 Arial 12 #000000 #00ffff \"Nama\"\n"
+    "text 103.7,27.5 Arial 12 #000000 #00ffff \"Alamat\"\n"
+    "text 175.7,27.5 Arial 12 #000000 #00ffff \"Nilai\"\n";
 
 // The letter in the first place of the first page: every memo line that has
 // text, then the date beside "Bandung".
 const QString kFirstLetter =
+    "rect 23.3,38.1 99.8x92.43 #ffffff\n"
     "text 23.3,38.1 Arial 10 \"Bandung\"\n"
     "text 23.3,47.34 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,70.45 Arial 10 \"Hal: Ujian\"\n"
@@ -50,6 +51,7 @@ const QString kThreeLetters =
     "text 23.3,53 Arial 10 \"Ani Lestari\"\n"
     "text 23.3,59.3 Arial 10 \"Jl. Dago 45, Bandung\"\n"
     "text 122.8,88.9 Arial 10 \"85.5\"\n"
+    "rect 23.3,152.7 99.8x92.43 #ffffff\n"
     "text 23.3,152.7 Arial 10 \"Bandung\"\n"
     "text 23.3,161.94 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,185.05 Arial 10 \"Hal: Ujian\"\n"
@@ -64,10 +66,11 @@ const QString kThreeLetters =
     "text 122.8,203.5 Arial 10 \"60\"\n"
     "page 2\n"
     "rect 12.7,12.7 190.5x10.6 #00ffff\n"
-    "text 19,16.9 Arial 12 \"N P M\"\n"
-    "text 52.9,16.9 Arial 12 \"Nama\"\n"
-    "text 103.7,16.9 Arial 12 \"Alamat\"\n"
-    "text 175.7,16.9 Arial 12 \"Nilai\"\n"
+    "text 19,16.9 Arial 12 #000000 #00ffff \"N P M\"\n"
+    "text 52.9,16.9 Arial 12 #000000 #00ffff \"Nama\"\n"
+    "text 103.7,16.9 Arial 12 #000000 #00ffff \"Alamat\"\n"
+    "text 175.7,16.9 Arial 12 #000000 #00ffff \"Nilai\"\n"
+    "rect 23.3,27.5 99.8x92.43 #ffffff\n"
     "text 23.3,27.5 Arial 10 \"Bandung\"\n"
     "text 23.3,36.74 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,59.85 Arial 10 \"Hal: Ujian\"\n"
@@ -185,11 +188,11 @@ class PdfSavingDialogs : public uitest::ScriptedDialogs {
         std::unique_ptr<QWidget> window = document.createPreviewWindow();
         auto* preview = dynamic_cast<report::PreviewWindow*>(window.get());
         ASSERT_TRUE(preview);
-        preview->askFileName = [this](const QString&, const QString&, bool) { return path_; };
+        preview->askFileName = [this](const QString&, const QString&, const QString&, bool) {
+            return path_;
+        };
         preview->show();
-        auto* save = preview->findChild<QPushButton*>("SavePdfButton");
-        ASSERT_TRUE(save);
-        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_TRUE(reporttest::clickPreviewCommand(*preview, "SavePdfAction"));
     }
 
   private:
