@@ -79,7 +79,8 @@ void placeBand(PageSet& pages, const TQRPage& paper, const TQRCustomBand& band, 
         const int style = pages.textStyle(TextStyle{pf, font.Color, band.Color()});
         const double lineHeight = metrics.lineHeight(pf);
         const double left = p->AlignToBand() ? r.left() : r.left() + p->Left();
-        const double width = r.right() - left;
+        const auto* memo = dynamic_cast<const TQRMemo*>(p);
+        const double width = memo && memo->Width() > 0 ? memo->Width() : r.right() - left;
         const double y = top + p->Top();
 
         // The lines as they print: an empty line keeps its place.
@@ -92,12 +93,14 @@ void placeBand(PageSet& pages, const TQRPage& paper, const TQRCustomBand& band, 
             for (const QString& line : wrapText(text, pf, width, metrics))
                 lines.push_back(line);
         }
-        if (dynamic_cast<const TQRMemo*>(p)) {
-            double widest = 0;
-            for (const QString& line : lines)
-                widest = std::max(widest, metrics.width(pf, line));
-            pages.addRect(
-                RectItem{QRectF(left, y, widest, lineHeight * double(lines.size())), band.Color()});
+        if (memo) {
+            double boxWidth = memo->Width();
+            if (boxWidth <= 0) {
+                for (const QString& line : lines)
+                    boxWidth = std::max(boxWidth, metrics.width(pf, line));
+            }
+            pages.addRect(RectItem{QRectF(left, y, boxWidth, lineHeight * double(lines.size())),
+                                   band.Color()});
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];

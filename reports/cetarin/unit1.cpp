@@ -110,6 +110,7 @@ void TForm1::createTitleAndHeader() {
 void TForm1::createLetter() {
     DetailBand1 = new TQRBand(QuickRep1, "DetailBand1", rbDetail, 114.6);
     QRMemo1 = new TQRMemo(DetailBand1, "QRMemo1", kLetterLines, 10.6, 4.2);
+    QRMemo1->SetWidth(97.6);
     // The date follows "Bandung" on the memo's first line.
     QRSysData1 = new TQRSysData(DetailBand1, "QRSysData1", qrsDate, 27.5, 4.2);
     // Name and address in the empty lines under "Kepada Yth,"; the score at
