@@ -84,7 +84,8 @@ struct GroupState {
 
 class Builder {
   public:
-    explicit Builder(TQuickRep& report) : report_(report), paper_(report.Page()) {
+    Builder(TQuickRep& report, const std::function<bool(int)>& keepGoing)
+        : report_(report), paper_(report.Page()), keepGoing_(keepGoing) {
         for (TQRCustomBand* band : report.Bands()) {
             if (auto* g = dynamic_cast<TQRGroup*>(band)) {
                 if (g->Master() == &report)
@@ -148,6 +149,8 @@ class Builder {
     void startPage(bool first) {
         if (!first)
             addPageFrame();
+        if (keepGoing_ && !keepGoing_(pages_.pageCount()))
+            throw BuildCancelled{};
         pages_.addPage();
         y_ = paper_.TopMargin;
         bandsOnPage_ = false;
@@ -331,6 +334,7 @@ class Builder {
 
     TQuickRep& report_;
     const TQRPage paper_;
+    const std::function<bool(int)>& keepGoing_;
     TextMetrics metrics_;
     std::vector<GroupState> groups_;
     std::vector<TQRSubDetail*> subDetails_;
@@ -345,8 +349,8 @@ class Builder {
 
 }  // namespace
 
-PageSet buildReportPages(TQuickRep& report) {
-    return Builder(report).build();
+PageSet buildReportPages(TQuickRep& report, const std::function<bool(int)>& keepGoing) {
+    return Builder(report, keepGoing).build();
 }
 
 PageSet TQuickRep::buildPages() {

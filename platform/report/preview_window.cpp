@@ -283,8 +283,8 @@ void PreviewWindow::print() {
                                         QPageLayout::Portrait, QMarginsF()));
     printer_->setFullPage(true);
     const bool range = printer_->printRange() == QPrinter::PageRange;
-    printPages(*pages_, *printer_, range ? printer_->fromPage() : 0, range ? printer_->toPage() : 0,
-               this);
+    printPages(*pages_, *printer_, range ? printer_->fromPage() : 0,
+               range ? printer_->toPage() : 0);
 }
 
 QString PreviewWindow::askSavePath(const QString& caption, const QString& filter,
@@ -304,9 +304,13 @@ void PreviewWindow::savePdf() {
     QString path = askSavePath(QStringLiteral("Save as PDF"), kPdfFilter, QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
+    std::unique_ptr<ui::ProgressWindow> progress =
+        ui::dialogs().progress(QStringLiteral("Save as PDF"), false);
+    progress->setStage(QStringLiteral("Saving page %1 of %2"), pages_->pageCount());
     try {
-        writePdf(*pages_, path);
+        writePdf(*pages_, path, QString(), [&](int done) { return progress->step(done); });
     } catch (const EReportError& e) {
+        progress.reset();
         ui::dialogs().errorBox(e.Message());
     }
 }

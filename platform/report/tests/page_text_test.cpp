@@ -2,8 +2,8 @@
 // back, and the messages for texts and files that cannot be read.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <functional>
 

@@ -308,6 +308,43 @@ TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
 }
 
+TEST_F(PreviewWindowTest, SavingAPdfReportsEveryPage) {
+    answer = dir.filePath("laporan.pdf");
+    click("SavePdfAction");
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    const uitest::RecordedProgress& progress = dialogs.progressWindows()[0];
+    EXPECT_EQ(progress.caption, "Save as PDF");
+    EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
+    EXPECT_EQ(progress.steps, 3);
+    EXPECT_FALSE(progress.cancelled);
+}
+
+TEST_F(PreviewWindowTest, CancelWhileSavingAPdfLeavesTheFileAsItWas) {
+    answer = dir.filePath("laporan.pdf");
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        if (existing) {
+            QFile old(answer);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dialogs.cancelProgressAt(2);
+        click("SavePdfAction");
+        EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+        if (existing) {
+            QFile old(answer);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "old");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(answer));
+        }
+        // Nothing half-written is left beside it either.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  existing ? QStringList{"laporan.pdf"} : QStringList());
+    }
+}
+
 TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
     QString out = dir.filePath("printed.pdf");
     window.printer().setOutputFormat(QPrinter::PdfFormat);
@@ -315,6 +352,10 @@ TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
     window.printer().setPrintRange(QPrinter::PageRange);
     window.printer().setFromTo(2, 3);
     click("PrintAction");
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    EXPECT_EQ(dialogs.progressWindows()[0].caption, "Printing progress");
+    EXPECT_TRUE(dialogs.progressWindows()[0].atOnce);
+    EXPECT_EQ(dialogs.progressWindows()[0].lastDone, 2);
     QString text = pdfText(out);
     EXPECT_FALSE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Kedua"));
