@@ -60,13 +60,13 @@ PageSet TQuickRep::layoutPages() const {
     PageSet set;
     set.paper = QSizeF(page_.Width(), page_.Length());
     set.addPage();
-    TextMetrics metrics;
+    BandPlacer placer(set, page_);
     double top = page_.TopMargin;
     const double left = page_.LeftMargin;
     const double right = left + page_.BandWidth();
     for (const TQRCustomBand* band : printOrder(bands_)) {
-        placeBand(
-            set, page_, *band, top, [](const TQRPrintable& p) { return p.designLines(); }, metrics);
+        placer.place(*band, top,
+                     [](const TQRPrintable& p, QStringList& lines) { lines = p.designLines(); });
         const double bottom = top + band->Height();
         auto line = [&](QPointF a, QPointF b) { set.addLine(LineItem{a, b, kOutline, 1}); };
         line({left, top}, {right, top});

@@ -187,9 +187,8 @@ class Builder {
     }
 
     void place(TQRCustomBand& band) {
-        placeBand(
-            pages_, paper_, band, y_, [this](const TQRPrintable& p) { return textOf(p); },
-            metrics_);
+        placer_.place(band, y_,
+                      [this](const TQRPrintable& p, QStringList& lines) { textOf(p, lines); });
         for (TQRPrintable* p : band.Printables()) {
             if (auto* e = dynamic_cast<TQRExpr*>(p); e && e->ResetAfterPrint()) {
                 auto& sums = exprs_.at(e).sums;
@@ -207,26 +206,25 @@ class Builder {
         }
     }
 
-    QStringList textOf(const TQRPrintable& p) {
-        if (auto* label = dynamic_cast<const TQRLabel*>(&p))
-            return {label->Caption()};
-        if (auto* memo = dynamic_cast<const TQRMemo*>(&p))
-            return memo->Lines();
-        if (dynamic_cast<const TQRSysData*>(&p))
-            return {today_};
-        if (auto* text = dynamic_cast<const TQRDBText*>(&p)) {
+    void textOf(const TQRPrintable& p, QStringList& lines) {
+        if (auto* label = dynamic_cast<const TQRLabel*>(&p)) {
+            lines.append(label->Caption());
+        } else if (auto* memo = dynamic_cast<const TQRMemo*>(&p)) {
+            lines = memo->Lines();
+        } else if (dynamic_cast<const TQRSysData*>(&p)) {
+            lines.append(today_);
+        } else if (auto* text = dynamic_cast<const TQRDBText*>(&p)) {
             db::TDataSet* ds = text->DataSet();
             if (!hasRow(ds) || text->DataField().isEmpty())
-                return {};
-            db::TField* field = ds->FindField(text->DataField());
-            return field ? QStringList{field->DisplayText()} : QStringList{};
-        }
-        if (auto* expr = dynamic_cast<const TQRExpr*>(&p)) {
+                return;
+            if (db::TField* field = ds->FindField(text->DataField()))
+                lines.append(field->DisplayText());
+        } else if (auto* expr = dynamic_cast<const TQRExpr*>(&p)) {
             const ExprState& state = exprs_.at(expr);
             Evaluation r = state.expression.evaluate(*names_, state.sums);
-            return r.complete ? QStringList{exprValueText(r.value)} : QStringList{};
+            if (r.complete)
+                lines.append(exprValueText(r.value));
         }
-        return {};
     }
 
     void printKind(TQRBandType type) {
@@ -335,7 +333,6 @@ class Builder {
     TQuickRep& report_;
     const TQRPage paper_;
     const std::function<bool(int)>& keepGoing_;
-    TextMetrics metrics_;
     std::vector<GroupState> groups_;
     std::vector<TQRSubDetail*> subDetails_;
     TQRCustomBand* firstDetail_ = nullptr;
@@ -343,6 +340,7 @@ class Builder {
     std::unique_ptr<NameResolver> names_;
     QString today_;
     PageSet pages_;
+    BandPlacer placer_{pages_, paper_};
     double y_ = 0;
     bool bandsOnPage_ = false;
 };

@@ -18,15 +18,24 @@ constexpr int kChunkBits = 20;  // a chunk holds at most 2^20 characters
 constexpr std::size_t kLastChunk = std::size_t(1) << kChunkBits;
 constexpr std::size_t kMaxChunks = std::size_t(1) << (32 - kChunkBits);
 
-bool intersects(const QRectF& a, const QRectF& b) {
-    return a.left() < b.right() - kSlack && b.left() < a.right() - kSlack &&
-           a.top() < b.bottom() - kSlack && b.top() < a.bottom() - kSlack;
+template <typename A, typename B>
+bool intersects(const A& a, const B& b) {
+    return a.left < b.right - kSlack && b.left < a.right - kSlack && a.top < b.bottom - kSlack &&
+           b.top < a.bottom - kSlack;
 }
+
+// A rectangle as its four edges.
+struct Edges {
+    double left, top, right, bottom;
+    explicit Edges(const QRectF& r)
+        : left(r.left()), top(r.top()), right(r.right()), bottom(r.bottom()) {}
+};
 
 }  // namespace
 
 void PageSet::addPage() {
     pageStarts_.push_back(records_.size());
+    ink_.clear();
 }
 
 int PageSet::textStyle(const TextStyle& style) {
@@ -116,8 +125,9 @@ void PageSet::addRecord(Record record) {
         const QRectF box(record.x, record.y, record.a, record.b);
         cover(box);
         if (record.kind() == kText) {
-            for (std::size_t i = pageStarts_.back(); i < records_.size(); ++i) {
-                if (intersects(inkOf(records_[i]), box)) {
+            const Edges edges(box);
+            for (const Ink& ink : ink_) {
+                if (intersects(ink, edges)) {
                     record.tag |= kFillBox;
                     break;
                 }
@@ -125,39 +135,41 @@ void PageSet::addRecord(Record record) {
         }
     }
     records_.push_back(record);
+    ink_.push_back(inkOf(record));
 }
 
-QRectF PageSet::inkOf(const Record& r) const {
+PageSet::Ink PageSet::inkOf(const Record& r) const {
     switch (r.kind()) {
         case kText: {
             // Glyphs may reach a little past their cells (overhangs, the edge
             // pixels of smoothing).
-            const double height = measures_[r.tag >> kStyleShift]->inkHeight();
-            return QRectF(r.x, r.y, r.a, height).adjusted(-height / 4, 0, height / 4, 0);
+            const auto height = float(measures_[r.tag >> kStyleShift]->inkHeight());
+            return Ink{r.x - height / 4, r.y, r.x + r.a + height / 4, r.y + height};
         }
         case kRect:
-            return QRectF(r.x, r.y, r.a, r.b);
+            return Ink{r.x, r.y, r.x + r.a, r.y + r.b};
         case kLine: {
-            const double half = paints_[r.ref].width * kMmPerPixel96 / 2;
-            return QRectF(QPointF(std::min(r.x, r.a), std::min(r.y, r.b)),
-                          QPointF(std::max(r.x, r.a), std::max(r.y, r.b)))
-                .adjusted(-half, -half, half, half);
+            const auto half = float(paints_[r.ref].width * kMmPerPixel96 / 2);
+            return Ink{std::min(r.x, r.a) - half, std::min(r.y, r.b) - half,
+                       std::max(r.x, r.a) + half, std::max(r.y, r.b) + half};
         }
     }
     return {};
 }
 
 void PageSet::cover(const QRectF& box) {
-    for (std::size_t i = pageStarts_.back(); i < records_.size(); ++i) {
-        Record& r = records_[i];
-        if (r.kind() != kText || r.length == 0)
-            continue;
-        const QRectF ink = inkOf(r);
+    const Edges edges(box);
+    const std::size_t start = pageStarts_.back();
+    for (std::size_t k = 0; k < ink_.size(); ++k) {
         // Only a box that covers the glyphs' whole height hides them.
-        if (!intersects(ink, box) || box.top() > ink.top() + kSlack ||
-            box.bottom() < ink.bottom() - kSlack) {
+        const Ink& ink = ink_[k];
+        if (!intersects(ink, edges) || edges.top > ink.top + kSlack ||
+            edges.bottom < ink.bottom - kSlack) {
             continue;
         }
+        Record& r = records_[start + k];
+        if (r.kind() != kText || r.length == 0)
+            continue;
         // A character with more than half of its cell in the box is hidden
         // (what shows of it beside the box is a sliver); the hidden ones are
         // one run, as the box is one span across the line.
@@ -167,7 +179,7 @@ void PageSet::cover(const QRectF& box) {
         double left = r.x;
         for (qsizetype c = 0; c < text.size(); ++c) {
             const double right = r.x + measure.width(text.left(c + 1));
-            const double under = std::min(right, box.right()) - std::max(left, box.left());
+            const double under = std::min(right, edges.right) - std::max(left, edges.left);
             if (under > (right - left) / 2) {
                 if (firstHidden < 0)
                     firstHidden = c;
@@ -186,17 +198,23 @@ void PageSet::cover(const QRectF& box) {
         after.length = std::uint16_t(text.size() - endHidden);
         after.x = float(whole.x + measure.width(text.left(endHidden)));
         after.a = float(measure.width(text.mid(endHidden)));
+        const auto at = std::ptrdiff_t(start + k);
         if (before.length > 0 && after.length > 0) {
             r = before;
-            records_.insert(records_.begin() + std::ptrdiff_t(i) + 1, after);
-            ++i;
+            ink_[k] = inkOf(before);
+            records_.insert(records_.begin() + at + 1, after);
+            ink_.insert(ink_.begin() + std::ptrdiff_t(k) + 1, inkOf(after));
+            ++k;
         } else if (before.length > 0) {
             r = before;
+            ink_[k] = inkOf(before);
         } else if (after.length > 0) {
             r = after;
+            ink_[k] = inkOf(after);
         } else {
-            records_.erase(records_.begin() + std::ptrdiff_t(i));
-            --i;
+            records_.erase(records_.begin() + at);
+            ink_.erase(ink_.begin() + std::ptrdiff_t(k));
+            --k;
         }
     }
 }

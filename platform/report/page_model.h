@@ -153,14 +153,19 @@ class PageSet {
         bool operator==(const Paint&) const = default;
     };
 
+    // Where an item of the last page shows ink (a text's glyphs, a line's
+    // stroke), for deciding what a later box covers.
+    struct Ink {
+        float left, top, right, bottom;
+    };
+
     int paint(const QColor& color, double width);
     SharedText storeText(QStringView text);
     QStringView textOf(const Record& r) const;
     void addRecord(Record record);
     // Takes what the box covers out of the earlier texts of the last page.
     void cover(const QRectF& box);
-    // The part of an earlier item that shows ink, for deciding on fills.
-    QRectF inkOf(const Record& r) const;
+    Ink inkOf(const Record& r) const;
 
     std::vector<TextStyle> styles_;
     std::vector<const FontMeasure*> measures_;  // of each style's font
@@ -170,6 +175,7 @@ class PageSet {
     std::vector<std::vector<char16_t>> chunks_;
     std::deque<Record> records_;
     std::vector<std::size_t> pageStarts_;
+    std::vector<Ink> ink_;  // of the last page's records, in their order
 };
 
 template <typename OnRect, typename OnLine, typename OnText>

@@ -92,13 +92,10 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* pare
     askFileName = [this](const QString& caption, const QString& filter, const QString& proposed,
                          bool save) { return defaultAsk(this, caption, filter, proposed, save); };
 
-    toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName(QStringLiteral("PreviewToolBar"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar_->toggleViewAction()->setVisible(false);
-    addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The commands, and Close at the end in a bar of its own, which keeps it
+    // in sight when the commands' bar folds.
+    toolBar_ = addBar(QStringLiteral("PreviewToolBar"));
+    closeBar_ = addBar(QStringLiteral("PreviewCloseBar"));
     setContextMenuPolicy(Qt::NoContextMenu);
     // The overflow button unfolds the toolbar at once, without animation.
     setAnimated(false);
@@ -142,8 +139,9 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* pare
                [this] { savePages(); });
     addCommand(QStringLiteral("Open"), QStringLiteral("OpenAction"), {QKeySequence::Open},
                [this] { loadPages(); });
-    addCommand(QStringLiteral("Close"), QStringLiteral("CloseAction"),
-               {Qt::Key_Escape, QKeySequence::Close}, [this] { close(); });
+    addCommand(
+        QStringLiteral("Close"), QStringLiteral("CloseAction"),
+        {Qt::Key_Escape, QKeySequence::Close}, [this] { close(); }, closeBar_);
 
     view_ = new PageView;
     view_->setObjectName(QStringLiteral("PageView"));
@@ -163,9 +161,20 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* pare
 
 PreviewWindow::~PreviewWindow() = default;
 
+QToolBar* PreviewWindow::addBar(const QString& name) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
 QAction* PreviewWindow::addCommand(const QString& text, const QString& name,
                                    const QList<QKeySequence>& shortcuts,
-                                   const std::function<void()>& action) {
+                                   const std::function<void()>& action, QToolBar* bar) {
     auto* command = new QAction(text, this);
     command->setObjectName(name);
     command->setShortcuts(shortcuts);
@@ -173,7 +182,7 @@ QAction* PreviewWindow::addCommand(const QString& text, const QString& name,
     command->setToolTip(QStringLiteral("%1 (%2)").arg(
         text, command->shortcut().toString(QKeySequence::NativeText)));
     connect(command, &QAction::triggered, this, action);
-    toolBar_->addAction(command);
+    (bar ? bar : toolBar_)->addAction(command);
     // The window holds the action too, so that its keys work while its
     // button is folded away.
     addAction(command);
@@ -192,7 +201,8 @@ void PreviewWindow::fitToScreen() {
         return;
     // Room for the window frame, which is not known before the window shows.
     const QRect room = screen->availableGeometry().adjusted(0, 0, -kFrameWidth, -kFrameHeight);
-    const QSize wanted(std::max(kPreferredSize.width(), toolBar_->sizeHint().width() + kFrameWidth),
+    const int bars = toolBar_->sizeHint().width() + closeBar_->sizeHint().width();
+    const QSize wanted(std::max(kPreferredSize.width(), bars + kFrameWidth),
                        kPreferredSize.height());
     const QSize size = wanted.boundedTo(room.size());
     const QPoint topLeft = room.topLeft() + QPoint((room.width() - size.width()) / 2,

@@ -2,10 +2,10 @@
 // zoom, page moves, printer setup, printing, saving as PDF, and saving and
 // loading page files. Every command is an action of its toolbar with a
 // keyboard shortcut; a toolbar too wide for the window folds its last buttons
-// behind an overflow button. The window opens within the available area of
-// its screen. It shares the pages it shows and owns the printer that Print
-// prints on. A file that cannot be written or read is reported in the
-// application's error box (the window layer's dialog service).
+// behind an overflow button, while Close, in a bar of its own, stays in sight. The window opens
+// within the available area of its screen. It shares the pages it shows and owns the printer that
+// Print prints on. A file that cannot be written or read is reported in the application's error box
+// (the window layer's dialog service).
 #pragma once
 
 #include <QMainWindow>
@@ -58,8 +58,11 @@ class PreviewWindow : public QMainWindow {
     void loadPages();
 
   private:
+    QToolBar* addBar(const QString& name);
+    // Adds a command to the bar (the commands' bar when none is given).
     QAction* addCommand(const QString& text, const QString& name,
-                        const QList<QKeySequence>& shortcuts, const std::function<void()>& action);
+                        const QList<QKeySequence>& shortcuts, const std::function<void()>& action,
+                        QToolBar* bar = nullptr);
     void fitToScreen();
     void setZoom(double zoom);
     void showCurrent();
@@ -74,6 +77,7 @@ class PreviewWindow : public QMainWindow {
     std::unique_ptr<QPrinter> printer_;
     bool printerSetUp_ = false;
     QToolBar* toolBar_;
+    QToolBar* closeBar_;
     QScrollArea* scroll_;
     PageView* view_;
     QLabel* pageLabel_;

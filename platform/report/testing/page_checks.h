@@ -29,8 +29,8 @@ inline QStringList crowdedTexts(const report::PageSet& pages, double minGap = 0.
             page, [](const report::RectItem&) {}, [](const report::LineItem&) {},
             [&](const report::TextDraw& t) {
                 const double height = report::measureOf(t.style.font).inkHeight();
-                texts.push_back({t.text.toString(), t.pos.x(), t.pos.x() + t.boxWidth,
-                                 t.pos.y(), t.pos.y() + height});
+                texts.push_back({t.text.toString(), t.pos.x(), t.pos.x() + t.boxWidth, t.pos.y(),
+                                 t.pos.y() + height});
             });
         std::sort(texts.begin(), texts.end(),
                   [](const Placed& a, const Placed& b) { return a.left < b.left; });
@@ -42,9 +42,8 @@ inline QStringList crowdedTexts(const report::PageSet& pages, double minGap = 0.
                 const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
                 if (shared <= lower / 2 || b.left - a.right >= minGap)
                     continue;
-                found << QStringLiteral("page %1: \"%2\" | \"%3\"")
-                             .arg(page + 1)
-                             .arg(a.text, b.text);
+                found
+                    << QStringLiteral("page %1: \"%2\" | \"%3\"").arg(page + 1).arg(a.text, b.text);
             }
         }
     }

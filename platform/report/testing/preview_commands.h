@@ -16,9 +16,13 @@ namespace reporttest {
 // The visible button of the command, or nullptr when the window has no such
 // command or the button cannot be reached.
 inline QToolButton* previewButton(QWidget& window, const char* command) {
-    auto* bar = window.findChild<QToolBar*>(QStringLiteral("PreviewToolBar"));
     auto* action = window.findChild<QAction*>(QLatin1String(command));
-    if (!bar || !action)
+    QToolBar* bar = nullptr;
+    for (QToolBar* b : window.findChildren<QToolBar*>()) {
+        if (action && b->actions().contains(action))
+            bar = b;
+    }
+    if (!bar)
         return nullptr;
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
     if (button && !button->isVisible()) {

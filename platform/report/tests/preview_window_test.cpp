@@ -174,16 +174,26 @@ TEST_F(PreviewWindowTest, OpensWithinTheScreenWithEveryButtonInReach) {
     }
 }
 
-TEST_F(PreviewWindowTest, NarrowWindowFoldsTheLastButtonsBehindTheOverflowButton) {
+TEST_F(PreviewWindowTest, NarrowWindowFoldsTheLastButtonsBehindTheOverflowButtonButNotClose) {
     window.resize(560, 500);
     uitest::settle();
     auto* bar = window.findChild<QToolBar*>("PreviewToolBar");
+    auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(commandOf(window, "OpenAction")));
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->isVisible());
+    answer = dir.filePath("laporan.rpages");
+    click("SaveAction");
+    click("OpenAction");
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
 
-    auto* close =
-        qobject_cast<QToolButton*>(bar->widgetForAction(commandOf(window, "CloseAction")));
+    window.resize(560, 500);
+    uitest::settle();
+    auto* closeBar = window.findChild<QToolBar*>("PreviewCloseBar");
+    QWidget* close = closeBar->widgetForAction(commandOf(window, "CloseAction"));
     ASSERT_TRUE(close);
-    EXPECT_FALSE(close->isVisible());
-    click("CloseAction");
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(window.rect().contains(QRect(close->mapTo(&window, QPoint(0, 0)), close->size())));
+    QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
 
