@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <fstream>
 #include <string>
 
 #include "bench_support.h"
@@ -47,25 +46,6 @@ void ensureApplication() {
         static char* argv[] = {name, nullptr};
         return std::make_unique<QApplication>(argc, argv);
     }();
-}
-
-// The peak of the process's resident memory since the last reset, in bytes;
-// resetPeak starts counting again from what is resident now.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-long long peakBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long long kilobytes = 0;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
 }
 
 // The item list: a column header and one line per item.
@@ -101,14 +81,14 @@ ItemList& itemList() {
 void BM_ListToPdf_Ours(benchmark::State& state) {
     ItemList& list = itemList();
     const long long before = bench::residentBytes();
-    resetPeak();
+    bench::resetPeak();
     size_t pages = 0;
     for (auto _ : state) {
         report::PageSet set = list.rep.buildPages();
         report::writePdf(set, list.pdfPath("ours.pdf"));
         pages += size_t(set.pageCount());
     }
-    state.counters["peak_MB"] = double(peakBytes()) / kMB;
+    state.counters["peak_MB"] = double(bench::peakBytes()) / kMB;
     state.counters["before_MB"] = double(before) / kMB;
     state.counters["pages"] = double(pages) / double(state.iterations());
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
@@ -142,7 +122,7 @@ void BM_ListToPdf_Baseline(benchmark::State& state) {
         }
     }
     const long long before = bench::residentBytes();
-    resetPeak();
+    bench::resetPeak();
     size_t count = 0;
     for (auto _ : state) {
         QPdfWriter writer(list.pdfPath("baseline.pdf"));
@@ -164,7 +144,7 @@ void BM_ListToPdf_Baseline(benchmark::State& state) {
         painter.end();
         count += pages.size();
     }
-    state.counters["peak_MB"] = double(peakBytes()) / kMB;
+    state.counters["peak_MB"] = double(bench::peakBytes()) / kMB;
     state.counters["before_MB"] = double(before) / kMB;
     state.counters["pages/s"] = benchmark::Counter(double(count), benchmark::Counter::kIsRate);
 }
@@ -210,7 +190,7 @@ void BM_StudentList1M_Memory(benchmark::State& state) {
     ensureApplication();
     const QString directory = studentDirectory(kStudents);
     QTemporaryDir out;
-    resetPeak();
+    bench::resetPeak();
     for (auto _ : state) {
         db::TQuery query(nullptr, "Query1");
         query.SetDatabaseName(directory);
@@ -234,10 +214,10 @@ void BM_StudentList1M_Memory(benchmark::State& state) {
         new report::TQRBand(&rep, "SummaryBand1", report::rbSummary);
         report::PageSet pages = report::buildReportPages(rep);
         state.counters["pages"] = double(pages.pageCount());
-        state.counters["after_build_MB"] = double(peakBytes()) / kMB;
+        state.counters["after_build_MB"] = double(bench::peakBytes()) / kMB;
         report::writePdf(pages, QDir(out.path()).filePath("students.pdf"));
     }
-    state.counters["peak_MB"] = double(peakBytes()) / kMB;
+    state.counters["peak_MB"] = double(bench::peakBytes()) / kMB;
 }
 BENCHMARK(BM_StudentList1M_Memory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

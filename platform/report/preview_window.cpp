@@ -152,11 +152,11 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSet> pages, QWidget* pare
     scroll_->setWidget(view_);
     setCentralWidget(scroll_);
     scroll_->setFocus();
-    fitToScreen();
-
     current_ = pages_->empty() ? 0 : 1;
     setZoom(1.0);
     showCurrent();
+    // Sized once the labels hold their texts.
+    fitToScreen();
 }
 
 PreviewWindow::~PreviewWindow() = default;

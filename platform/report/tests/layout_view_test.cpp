@@ -11,19 +11,12 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "report_test_support.h"
 
 using namespace report;
+using reporttest::texts;
 
 namespace {
-
-std::vector<TextItem> texts(const PageSet& pages) {
-    std::vector<TextItem> out;
-    for (const PageItem& item : pages.items(0)) {
-        if (const auto* t = std::get_if<TextItem>(&item))
-            out.push_back(*t);
-    }
-    return out;
-}
 
 const TextItem* findText(const std::vector<TextItem>& items, const QString& text) {
     for (const TextItem& t : items) {

@@ -14,8 +14,10 @@
 #include "report/fonts.h"
 #include "report/page_painter.h"
 #include "report/pdf_writer.h"
+#include "report_test_support.h"
 
 using namespace report;
+using reporttest::texts;
 
 namespace {
 
@@ -24,15 +26,6 @@ const QString kTitle = "Ronggeng Dukuh Paruk";
 
 TextItem text(double x, double y, const QString& s) {
     return TextItem{QPointF(x, y), kArial10, Qt::black, s};
-}
-
-std::vector<TextItem> texts(const PageSet& pages) {
-    std::vector<TextItem> out;
-    for (const PageItem& item : pages.items(0)) {
-        if (const auto* t = std::get_if<TextItem>(&item))
-            out.push_back(*t);
-    }
-    return out;
 }
 
 // Where the "a" of "Paruk" starts when the title stands at 19 mm.

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <ostream>
+#include <vector>
 
 #include "report/page_model.h"
 
@@ -18,6 +19,16 @@ inline QStringList printedTexts(const report::PageSet& pages) {
             if (const auto* t = std::get_if<report::TextItem>(&item))
                 out << t->text;
         }
+    }
+    return out;
+}
+
+// The text items of a page (0-based), in drawing order.
+inline std::vector<report::TextItem> texts(const report::PageSet& pages, int page = 0) {
+    std::vector<report::TextItem> out;
+    for (const report::PageItem& item : pages.items(page)) {
+        if (const auto* t = std::get_if<report::TextItem>(&item))
+            out.push_back(*t);
     }
     return out;
 }
