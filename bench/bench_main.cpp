@@ -1,5 +1,6 @@
 // The main of every benchmark: the normal console output, then the ratio of
-// each "<Family>_Ours" case to its "<Family>_Baseline" case.
+// each "<Family>_Ours" case to its "<Family>_Baseline" case (of their medians
+// when the cases are repeated).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,8 +16,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+            // A repeated case counts by its median.
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median"
+                                                  : run.repetitions > 1) {
                 continue;
+            }
             std::string name = run.benchmark_name();
             times_[name] = run.GetAdjustedRealTime();
             units_[name] = run.time_unit;

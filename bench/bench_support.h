@@ -17,4 +17,10 @@ QString itemDirectory(int rows);
 // files (those are the system's shared page cache).
 long long residentBytes();
 
+// The peak of this process's resident memory (all of it, mapped files too)
+// since the last resetPeak, in bytes; resetPeak starts counting again from
+// what is resident now.
+void resetPeak();
+long long peakBytes();
+
 }  // namespace bench

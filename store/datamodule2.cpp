@@ -29,6 +29,8 @@ db::TTable* makeTable(QObject* owner, const QString& name, const QString& direct
 
 TDataModule2::TDataModule2(QObject* owner) : ui::TDataModule(owner, "DataModule2") {
     const QString directory = db::storeDatabaseDir();
+    directoryLock_ = std::make_unique<db::DirectoryLock>(directory, QStringLiteral("Kedaiva.lock"),
+                                                         QStringLiteral("Kedaiva"));
     createItems(directory);
     createPartners(directory);
     createSales(directory);

@@ -2,12 +2,16 @@
 // the eight tables of the store directory with their persistent fields, a data
 // source per table, and the shared scratch query Query1 with its data source.
 // Every window reaches them through the single instance DataModule2, which the
-// start-up creates after all windows. Creating it opens the item table.
+// start-up creates after all windows. Creating it claims the store directory
+// for this program (no second Kedaiva can work on it meanwhile) and opens the
+// item table.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "db/datasource.h"
+#include "db/directory_lock.h"
 #include "db/field.h"
 #include "db/query.h"
 #include "db/table.h"
@@ -17,8 +21,9 @@ namespace kedaiva {
 
 class TDataModule2 : public ui::TDataModule {
   public:
-    // Opens Tablebrg; a failure to open it is raised (db::EDatabaseError) and
-    // the module is not made.
+    // Claims the store directory and opens Tablebrg; when another Kedaiva
+    // works on the directory, or the item table cannot be opened, the error
+    // is raised (db::EDatabaseError) and the module is not made.
     explicit TDataModule2(QObject* owner);
     ~TDataModule2() override;
 
@@ -128,6 +133,9 @@ class TDataModule2 : public ui::TDataModule {
     void TablesubjualAfterPost(db::TDataSet* dataSet);
 
   private:
+    // Two programs entering documents in one directory would give one
+    // number twice and mix their lines.
+    std::unique_ptr<db::DirectoryLock> directoryLock_;
     void createItems(const QString& directory);
     void createPartners(const QString& directory);
     void createSales(const QString& directory);

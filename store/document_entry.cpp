@@ -1,7 +1,10 @@
 // Mode label and cancel of the store's entry windows.
 #include "document_entry.h"
 
+#include <QFileInfo>
+
 #include "db/database.h"
+#include "db/errors.h"
 #include "db/sysutils.h"
 
 namespace kedaiva {
@@ -34,19 +37,40 @@ void showMode(ui::TLabel* label, const db::TDataSource& modeSource) {
     label->Font()->SetColor(editing(modeSource.State()) ? ui::clRed : ui::clBlue);
 }
 
-void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString& number,
-                       db::TQuery& query, const QString& statementHead) {
+namespace {
+// True when a stored header (whatever the table's filter) holds the number.
+bool storedHeaderHolds(db::TTable& header, const QString& numberField, const QString& number) {
+    return !header.lookupValue(numberField, number, numberField).isNull();
+}
+}  // namespace
+
+void cancelNewDocument(db::TTable& header, const QString& numberField, db::TDataSet& lines,
+                       const QString& number, db::TQuery& query, const QString& statementHead) {
     if (header.State() != db::dsInsert)
         return;
-    query.Close();
-    query.SQL.Clear();
-    query.SQL.Add(statementHead + db::QuotedStr(number));
-    query.Prepare();
-    query.ExecSQL();
+    if (!storedHeaderHolds(header, numberField, number)) {
+        query.Close();
+        query.SQL.Clear();
+        query.SQL.Add(statementHead + db::QuotedStr(number));
+        query.Prepare();
+        query.ExecSQL();
+    }
     // Cancelling the header would store a changed line still being typed.
     if (editing(lines.State()))
         lines.Cancel();
     header.Cancel();
+}
+
+void dropOrphanLines(db::TTable& header, const QString& numberField, db::TTable& lines,
+                     const QString& number) {
+    if (number.isEmpty() || storedHeaderHolds(header, numberField, number))
+        return;
+    db::TQuery query(nullptr, lines.Name());
+    query.SetDatabaseName(lines.DatabaseName());
+    query.SQL.Add(QStringLiteral("Delete from ") + QFileInfo(lines.TableName()).completeBaseName() +
+                  QStringLiteral(" where ") + numberField + QLatin1Char('=') +
+                  db::QuotedStr(number));
+    query.ExecSQL();
 }
 
 void arrangeByHeaderState(db::TDataSetState headerState,
@@ -57,8 +81,24 @@ void arrangeByHeaderState(db::TDataSetState headerState,
         arrange(false);
 }
 
-void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& items,
-                     const std::function<void()>& store) {
+NewDocumentGuard::NewDocumentGuard(db::TTable& header, const QString& what)
+    : header_(&header), what_(what) {
+    header.BeforePost = [this](db::TDataSet* dataSet) {
+        if (dataSet->State() == db::dsInsert && !saving_)
+            throw db::EDatabaseError(dataSet->Name() + QStringLiteral(": a new ") + what_ +
+                                     QStringLiteral(" is being entered; press Save to store it "
+                                                    "or Cancel to drop it."));
+    };
+}
+
+NewDocumentGuard::~NewDocumentGuard() {
+    if (header_)
+        header_->BeforePost = nullptr;
+}
+
+void NewDocumentGuard::saveNewDocument(db::TDataSet& lines, db::TDataSet& items,
+                                       const std::function<void()>& store) {
+    db::TTable& header = *header_;
     lines.CheckBrowseMode();
     items.CheckBrowseMode();
     header.UpdateRecord();
@@ -67,6 +107,11 @@ void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& item
         if (f->FieldKind() == db::fkData)
             typed.emplace_back(f, f->Value());
 
+    struct Allow {
+        bool& saving;
+        explicit Allow(bool& flag) : saving(flag) { saving = true; }
+        ~Allow() { saving = false; }
+    } allow(saving_);
     db::Database* database = header.database();
     database->StartTransaction();
     try {

@@ -1,8 +1,10 @@
 // What the store's sale and purchase entry windows share: the names of the
 // data set states, the mode label that names the table a window follows with
-// its state, and the cancel of a new document with its stored lines.
+// its state, the cancel of a new document with its stored lines, and the
+// guard that lets only the save store a new document.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -34,19 +36,50 @@ void arrangeByHeaderState(db::TDataSetState headerState,
 // header): runs statementHead followed by the quoted number on the query,
 // prepared and executed, which deletes the document's stored lines; then
 // drops a line still being typed and cancels the header, which shows the
-// record that was current before. When the statement fails the error is
+// record that was current before. When a stored header already holds the
+// number (it was typed over in the number edit), those lines are that
+// document's and are left alone. When the statement fails the error is
 // raised and the header stays in insert state.
-void cancelNewDocument(db::TDataSet& header, db::TDataSet& lines, const QString& number,
-                       db::TQuery& query, const QString& statementHead);
+void cancelNewDocument(db::TTable& header, const QString& numberField, db::TDataSet& lines,
+                       const QString& number, db::TQuery& query, const QString& statementHead);
 
-// Stores a document being entered together with what it changes in other
-// tables, as one transaction of the header's database directory. A line
-// still being typed and a pending change of the items are settled first (as
-// the grid and the item windows would); then `store` posts the header and
-// changes the other tables. When any step fails, nothing of it is stored, the
-// header is back in insert state with the values that had been typed, and
-// the error is passed on.
-void saveNewDocument(db::TTable& header, db::TDataSet& lines, db::TDataSet& items,
-                     const std::function<void()>& store);
+// Deletes the lines stored under a number that no stored header holds: the
+// lines of an entry that ended without Save or Cancel (a crash, a power cut,
+// the program closed). "Tambah" calls it for the number it is about to give,
+// so that such lines never join the new document. Runs on a query of its own
+// over the lines' file, leaving the data module's scratch query as it is.
+void dropOrphanLines(db::TTable& header, const QString& numberField, db::TTable& lines,
+                     const QString& number);
+
+// Keeps a document being entered from being stored by anything but its own
+// save. While the header is being inserted, a post of it from anywhere else
+// (a navigator's move, a search or a filter of another window on the shared
+// header table, a window moving it for a report) is refused with
+// "<header>: a new <what> is being entered; press Save to store it or Cancel
+// to drop it", and the header stays in insert state with what was typed:
+// stored that way it would lack what its save does (the stock change). The
+// guard is the header's BeforePost handler while it lives.
+class NewDocumentGuard {
+  public:
+    NewDocumentGuard(db::TTable& header, const QString& what);
+    ~NewDocumentGuard();
+    NewDocumentGuard(const NewDocumentGuard&) = delete;
+    NewDocumentGuard& operator=(const NewDocumentGuard&) = delete;
+
+    // Stores the document being entered together with what it changes in
+    // other tables, as one transaction of the header's database directory.
+    // A line still being typed and a pending change of the items are settled
+    // first (as the grid and the item windows would); then `store` posts the
+    // header and changes the other tables. When any step fails, nothing of
+    // it is stored, the header is back in insert state with the values that
+    // had been typed, and the error is passed on.
+    void saveNewDocument(db::TDataSet& lines, db::TDataSet& items,
+                         const std::function<void()>& store);
+
+  private:
+    QPointer<db::TTable> header_;
+    QString what_;
+    bool saving_ = false;
+};
 
 }  // namespace kedaiva

@@ -2,6 +2,7 @@
 #include "login.h"
 
 #include "datamodule2.h"
+#include "db/ansi_code_page.h"
 #include "db/errors.h"
 #include "ui/application.h"
 #include "ui/glyphs.h"
@@ -16,15 +17,24 @@ QString turnBackPassword(const QString& stored) {
     QString typed;
     typed.reserve(stored.size());
     for (QChar c : stored)
-        typed.append(QChar(char16_t((c.unicode() + 256 - 5) % 256)));
+        typed.append(c.unicode() > 0xFF
+                         ? QChar(QChar::ReplacementCharacter)
+                         : db::ansiChar(static_cast<unsigned char>((c.unicode() + 256 - 5) % 256)));
     return typed;
 }
 
 QString shiftPassword(const QString& typed) {
     QString stored;
     stored.reserve(typed.size());
-    for (QChar c : typed)
-        stored.append(QChar(char16_t((c.unicode() + 5) % 256)));
+    for (QChar c : typed) {
+        const std::optional<unsigned char> code = db::ansiCode(c);
+        if (!code)
+            throw db::EConvertError(QStringLiteral("A password cannot hold '%1': use the letters, "
+                                                   "digits and signs of the Western "
+                                                   "(Windows-1252) character set.")
+                                        .arg(c));
+        stored.append(QChar(char16_t((*code + 5) % 256)));
+    }
     return stored;
 }
 

@@ -13,11 +13,19 @@
 
 namespace kedaiva {
 
-// A password as it was typed, from the stored text: every character's code
-// lowered by 5, modulo 256 (so "fgh" gives "abc" and a code 2 gives 253).
+// Passwords are strings of the single-byte ANSI code page (Windows-1252).
+// The user table keeps each byte shifted, as the character U+0000 to U+00FF
+// of the shifted byte's number.
+//
+// A password as it was typed, from the stored text: every stored byte lowered
+// by 5, modulo 256, read on the code page (so "fgh" gives "abc", a code 2
+// gives 253, "ý", and a code 133 gives 128, "€"). A stored character that is
+// no byte (beyond U+00FF) turns back to U+FFFD, which no typed password holds.
 QString turnBackPassword(const QString& stored);
-// A password as the user table stores it: every typed character's code raised
-// by 5, modulo 256 (so "abc" gives "fgh" and a code 253 gives 2).
+// A password as the user table stores it: every typed character's code on
+// the page raised by 5, modulo 256 (so "abc" gives "fgh" and "ý", 253, gives
+// the code 2). Fails with db::EConvertError naming the first character the
+// page lacks.
 QString shiftPassword(const QString& typed);
 
 class TFrmlogin : public ui::TForm {

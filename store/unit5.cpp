@@ -144,6 +144,7 @@ void TForm5::bindData() {
     DBCheckBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubjual);
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablejual, "sale");
 }
 
 void TForm5::FormActivate() {
@@ -168,6 +169,9 @@ void TForm5::arrangeControls(bool inserting) {
     SpeedButton1->SetEnabled(!inserting);
     SpeedButton4->SetEnabled(!inserting);
     SpeedButton5->SetEnabled(!inserting);
+    // Moving to another sale would leave the new one; only Save or Cancel
+    // may end it.
+    DBNavigator1->SetEnabled(!inserting);
     DBGrid1->SetReadOnly(!inserting);
 }
 
@@ -205,6 +209,9 @@ void TForm5::SpeedButton1Click() {
     TDataModule2* dm = DataModule2;
     const QString number =
         nextMonthlyNumber(*dm->Query1, "Select * from Jual where NoFaktur like", "NoFaktur");
+    // Lines an unfinished entry left under this number must not join the
+    // new document.
+    dropOrphanLines(*dm->Tablejual, "NoFaktur", *dm->Tablesubjual, number);
     dm->Tablejual->Insert();
     dm->TablejualNoFaktur->SetAsString(number);
     dm->TablejualTglJual->SetAsDateTime(db::Now());
@@ -229,7 +236,7 @@ void TForm5::saveNewSale() {
     TDataModule2* dm = DataModule2;
     db::TTable* header = dm->Tablejual;
     const QString number = DBEdit1->Text();
-    saveNewDocument(*header, *dm->Tablesubjual, *dm->Tablebrg, [&] {
+    guard_->saveNewDocument(*dm->Tablesubjual, *dm->Tablebrg, [&] {
         header->Post();
         const double cost = double(lowerStock(number));
         if (dm->TablejualBeli->IsNull() || dm->TablejualBeli->AsFloat() != cost) {
@@ -264,8 +271,8 @@ long double TForm5::lowerStock(const QString& number) {
 }
 
 void TForm5::SpeedButton3Click() {
-    cancelNewDocument(*DataModule2->Tablejual, *DataModule2->Tablesubjual, DBEdit1->Text(),
-                      *DataModule2->Query1, "Delete from SubJual where NoFaktur=");
+    cancelNewDocument(*DataModule2->Tablejual, "NoFaktur", *DataModule2->Tablesubjual,
+                      DBEdit1->Text(), *DataModule2->Query1, "Delete from SubJual where NoFaktur=");
 }
 
 void TForm5::SpeedButton5Click() {

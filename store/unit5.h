@@ -5,8 +5,11 @@
 // the data module's, bound by bindData once the data module exists.
 #pragma once
 
+#include <memory>
+
 #include "db/datasource.h"
 #include "db/field.h"
+#include "document_entry.h"
 #include "ui/db_check_box.h"
 #include "ui/db_edit.h"
 #include "ui/db_grid.h"
@@ -103,6 +106,8 @@ class TForm5 : public ui::TForm {
     long double lowerStock(const QString& number);
 
     bool arranged_ = false;
+    // Lets only "Save" store the new sale.
+    std::unique_ptr<NewDocumentGuard> guard_;
 };
 
 extern TForm5* Form5;

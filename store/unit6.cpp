@@ -148,6 +148,7 @@ void TForm6::bindData() {
     DBComboBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubbeli);
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablebeli, "purchase");
 }
 
 void TForm6::FormActivate() {
@@ -170,6 +171,9 @@ void TForm6::arrangeControls(bool inserting) {
     SpeedButton3->SetEnabled(inserting);
     SpeedButton1->SetEnabled(!inserting);
     SpeedButton4->SetEnabled(!inserting);
+    // Moving to another purchase would leave the new one; only Save or
+    // Cancel may end it.
+    DBNavigator1->SetEnabled(!inserting);
     DBGrid1->SetReadOnly(!inserting);
 }
 
@@ -194,6 +198,9 @@ void TForm6::SpeedButton1Click() {
     TDataModule2* dm = DataModule2;
     const QString number =
         nextMonthlyNumber(*dm->Query1, "Select * from Beli where NoBeli like", "NoBeli");
+    // Lines an unfinished entry left under this number must not join the
+    // new document.
+    dropOrphanLines(*dm->Tablebeli, "NoBeli", *dm->Tablesubbeli, number);
     dm->Tablebeli->Insert();
     dm->TablebeliNoBeli->SetAsString(number);
     dm->TablebeliTglBeli->SetAsDateTime(db::Now());
@@ -226,7 +233,7 @@ void TForm6::saveNewPurchase() {
     const QString number = DBEdit1->Text();
     const QString kind = ComboBox1->Text();
     try {
-        saveNewDocument(*header, *dm->Tablesubbeli, *dm->Tablebrg, [&] {
+        guard_->saveNewDocument(*dm->Tablesubbeli, *dm->Tablebrg, [&] {
             dm->TablebeliJenis->SetAsString(kind);
             header->Post();
             raiseStock(number);
@@ -264,8 +271,8 @@ void TForm6::raiseStock(const QString& number) {
 }
 
 void TForm6::SpeedButton3Click() {
-    cancelNewDocument(*DataModule2->Tablebeli, *DataModule2->Tablesubbeli, DBEdit1->Text(),
-                      *DataModule2->Query1, "Delete from SubBeli where NoBeli=");
+    cancelNewDocument(*DataModule2->Tablebeli, "NoBeli", *DataModule2->Tablesubbeli,
+                      DBEdit1->Text(), *DataModule2->Query1, "Delete from SubBeli where NoBeli=");
 }
 
 void TForm6::SpeedButton4Click() {

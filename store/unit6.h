@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "db/datasource.h"
 #include "db/field.h"
+#include "document_entry.h"
 #include "ui/action_list.h"
 #include "ui/combo_box.h"
 #include "ui/db_combo_box.h"
@@ -102,6 +105,8 @@ class TForm6 : public ui::TForm {
     void raiseStock(const QString& number);
 
     bool arranged_ = false;
+    // Lets only "Save" store the new purchase.
+    std::unique_ptr<NewDocumentGuard> guard_;
 };
 
 extern TForm6* Form6;

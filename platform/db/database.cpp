@@ -43,7 +43,7 @@ QString errorText(sqlite3* db) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             throw EDatabaseError(context +
-                                 QStringLiteral(": the table is in use by another program; "
+                                 QStringLiteral(": the table file is in use by another program; "
                                                 "try again in a moment."));
         case SQLITE_CONSTRAINT:
             if (extended == SQLITE_CONSTRAINT_PRIMARYKEY || extended == SQLITE_CONSTRAINT_UNIQUE)
@@ -118,13 +118,14 @@ QString TableSchema::qualifiedName() const {
 
 // ---------------------------------------------------------------- statement
 
-Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
+Statement::Statement(sqlite3* db, const QString& sql, const QString& context)
+    : db_(db), sql_(sql), context_(context) {
     QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        raiseSqlite(db, rc, QStringLiteral("SQL"));
+        raiseSqlite(db, rc, context_);
     }
 }
 
@@ -133,7 +134,10 @@ Statement::~Statement() {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
+    : db_(other.db_),
+      stmt_(other.stmt_),
+      sql_(std::move(other.sql_)),
+      context_(std::move(other.context_)) {
     other.stmt_ = nullptr;
 }
 
@@ -143,6 +147,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         db_ = other.db_;
         stmt_ = other.stmt_;
         sql_ = std::move(other.sql_);
+        context_ = std::move(other.context_);
         other.stmt_ = nullptr;
     }
     return *this;
@@ -180,7 +185,7 @@ void Statement::bind(int i, const QVariant& value) {
         }
     }
     if (rc != SQLITE_OK)
-        raiseSqlite(db_, rc, QStringLiteral("SQL"));
+        raiseSqlite(db_, rc, context_);
 }
 
 bool Statement::step() {
@@ -190,7 +195,7 @@ bool Statement::step() {
     if (rc == SQLITE_DONE)
         return false;
     sqlite3_reset(stmt_);
-    raiseSqlite(db_, rc, QStringLiteral("SQL"));
+    raiseSqlite(db_, rc, context_);
 }
 
 void Statement::reset() {
@@ -282,18 +287,25 @@ void Statement::columnInto(int i, TFieldType type, QVariant& out) const {
 // ---------------------------------------------------------------- database
 
 Database::Database(const QString& directory) : directory_(directory) {
-    static int counter = 0;
-    // The main database of the connection is a small file of our own: SQLite
-    // commits several attached files atomically only when the main database
-    // is a real file (its super-journal lives beside it).
-    anchorPath_ = QDir::temp().filePath(QStringLiteral("tokoku-%1-%2.connection")
-                                            .arg(QCoreApplication::applicationPid())
-                                            .arg(++counter));
-    QFile::remove(anchorPath_);
-    QByteArray path = anchorPath_.toUtf8();
+    // The main database of the connection is an empty file of its own beside
+    // the table files: SQLite commits several attached files atomically only
+    // when the main database is a real file, and the super-journal of such a
+    // commit is written next to it. There it survives a reboot (the temporary
+    // folder may not), so that after a crash the next program to open a
+    // table file finishes or undoes the commit as a whole. Every connection
+    // to the directory shares the one file; nothing is ever stored in it.
+    const QByteArray path = QDir(directory).filePath(QLatin1String(kConnectionFileName)).toUtf8();
     int rc =
         sqlite3_open_v2(path.constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        // A directory the program cannot write: nothing in it can be
+        // changed either, so a connection without a file of its own does.
+        sqlite3_close(db_);
+        db_ = nullptr;
+        rc =
+            sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
     if (rc != SQLITE_OK) {
         QString message = errorText(db_);
         sqlite3_close(db_);
@@ -309,7 +321,6 @@ Database::Database(const QString& directory) : directory_(directory) {
 Database::~Database() {
     cache_.clear();
     sqlite3_close_v2(db_);
-    QFile::remove(anchorPath_);
     QString key = QDir(directory_).absolutePath();
     auto& r = registry();
     auto it = r.find(key);
@@ -355,10 +366,10 @@ void Database::exec(const QString& sql) {
         raiseSqlite(db_, rc, directory_);
 }
 
-Statement& Database::cached(const QString& sql) {
+Statement& Database::cached(const QString& sql, const QString& context) {
     auto it = cache_.find(sql);
     if (it == cache_.end())
-        it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+        it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql, context)).first;
     it->second->reset();
     return *it->second;
 }
@@ -401,16 +412,13 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
     }
     schema->alias = candidate;
 
+    // Errors of the file name it (a damaged file, one that is no table file).
+    const QString context = schema->fileName;
     {
-        Statement attach(db_, QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(candidate));
+        Statement attach(db_, QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(candidate),
+                         context);
         attach.bind(1, path);
-        try {
-            attach.step();
-        } catch (const EDatabaseError& e) {
-            throw EDatabaseError(schema->fileName +
-                                 QStringLiteral(": cannot open the table file (") + e.Message() +
-                                 QLatin1Char(')'));
-        }
+        attach.step();
     }
     auto detach = [&] {
         try {
@@ -418,18 +426,25 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         } catch (const EDatabaseError&) {
         }
     };
+    auto run = [&](const QString& sql) {
+        Statement pragma(db_, sql, context);
+        while (pragma.step()) {
+        }
+    };
     try {
         QString a = quoteIdent(candidate);
-        exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(a));
-        exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
+        run(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(a));
+        run(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
         // Reads through a memory map skip a copy of every page; writes still
         // go through the journal.
-        exec(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(a));
+        run(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(a));
         // The table of the file: the one named after the file's stem, or the
         // only one it holds.
-        Statement tables(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
-                                             "AND name NOT LIKE 'sqlite_%%' ORDER BY rowid")
-                                  .arg(a));
+        Statement tables(db_,
+                         QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                        "AND name NOT LIKE 'sqlite_%%' ORDER BY rowid")
+                             .arg(a),
+                         context);
         QStringList names;
         while (tables.step())
             names << tables.column(0, ftString).toString();
@@ -443,7 +458,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
                                  QStringLiteral(": the file holds no table named ") + stem);
 
         QString t = quoteIdent(schema->tableName);
-        Statement info(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(a, t));
+        Statement info(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(a, t), context);
         std::vector<std::pair<int, QString>> pk;
         while (info.step()) {
             QString name = info.column(1, ftString).toString();
@@ -460,7 +475,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         }
         schema->primaryKey.unique = true;
 
-        Statement list(db_, QStringLiteral("PRAGMA %1.index_list(%2)").arg(a, t));
+        Statement list(db_, QStringLiteral("PRAGMA %1.index_list(%2)").arg(a, t), context);
         std::vector<IndexInfo> indexes;
         std::vector<QString> origins;
         while (list.step()) {
@@ -473,7 +488,8 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         for (size_t i = 0; i < indexes.size(); ++i) {
             IndexInfo& index = indexes[i];
             Statement xinfo(
-                db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(a, quoteIdent(index.name)));
+                db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(a, quoteIdent(index.name)),
+                context);
             while (xinfo.step()) {
                 if (xinfo.columnInt64(5) == 0)
                     continue;  // not a key column
@@ -512,8 +528,37 @@ std::vector<std::shared_ptr<const TableSchema>> Database::attached() const {
 void Database::StartTransaction() {
     if (inTransaction_)
         throw EDatabaseError(directory_ + QStringLiteral(": a transaction is already active."));
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const EDatabaseError&) {
+        const int code = sqlite3_errcode(db_);
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+            throw;
+        const QString file = lockedFile();
+        if (!file.isEmpty())
+            raiseSqlite(db_, code, file);
+        throw EDatabaseError(directory_ +
+                             QStringLiteral(": the database directory is in use by another "
+                                            "program; try again in a moment."));
+    }
     inTransaction_ = true;
+}
+
+QString Database::lockedFile() const {
+    // Each file is asked on a connection of its own, which SQLite keeps from
+    // disturbing this connection's locks on the same file.
+    for (const auto& [key, schema] : schemas_) {
+        sqlite3* probe = nullptr;
+        const QByteArray path = schema->filePath.toUtf8();
+        int rc = sqlite3_open_v2(path.constData(), &probe,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(probe, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(probe);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            return schema->fileName;
+    }
+    return QString();
 }
 
 void Database::Commit() {
@@ -551,7 +596,12 @@ void Database::writeAtomically(const std::function<void()>& work) {
         exec(QStringLiteral("RELEASE write_row"));
         return;
     }
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // A deferred transaction: the work's first statement is a write, which
+    // takes the write lock of the file it writes (waiting out another
+    // program's lock like any other), and no other file is locked. So a post
+    // to one table is not held up by another program writing another table
+    // file of the directory, and a lock it meets is the lock of its own file.
+    exec(QStringLiteral("BEGIN"));
     try {
         work();
         exec(QStringLiteral("COMMIT"));

@@ -60,11 +60,13 @@ struct TableSchema {
     QString qualifiedName() const;
 };
 
-// A prepared statement; finalised when destroyed.
+// A prepared statement; finalised when destroyed. Its failures are raised
+// with the context in front of the message (the table file it reads or
+// writes, so that the user learns which file failed).
 class Statement {
   public:
     Statement() = default;
-    Statement(sqlite3* db, const QString& sql);
+    Statement(sqlite3* db, const QString& sql, const QString& context = QStringLiteral("SQL"));
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -92,6 +94,7 @@ class Statement {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;
+    QString context_;
 };
 
 class Database {
@@ -118,8 +121,10 @@ class Database {
 
     // Explicit transactions: every post of every table of the directory
     // between StartTransaction and Commit is stored together or not at all.
-    // After Rollback every open data set of the directory shows the files
-    // again.
+    // A transaction takes the write lock of every attached table file at
+    // once; when another program holds one, StartTransaction fails naming
+    // that file. After Rollback every open data set of the directory shows
+    // the files again.
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -127,7 +132,8 @@ class Database {
 
     // Runs the work as one atomic write: its own transaction, or a savepoint
     // inside an explicit transaction. Undoes everything on failure and passes
-    // the error on.
+    // the error on. Outside an explicit transaction the work must start with
+    // a write: only the files it writes are locked.
     void writeAtomically(const std::function<void()>& work);
 
     // Counts the writes made through this connection; caches of looked-up
@@ -135,8 +141,9 @@ class Database {
     quint64 generation() const { return generation_; }
     void bumpGeneration() { ++generation_; }
 
-    // A statement prepared once and kept (reset before it is handed out).
-    Statement& cached(const QString& sql);
+    // A statement prepared once and kept (reset before it is handed out);
+    // context names what it reads or writes in its errors.
+    Statement& cached(const QString& sql, const QString& context);
     // Runs a statement without results. Raises EDatabaseError.
     void exec(const QString& sql);
 
@@ -156,12 +163,19 @@ class Database {
     // Turns an SQLite failure into the platform's error and raises it.
     [[noreturn]] void raise(int code, const QString& context) const;
 
+    // The file that holds the connection's main database: beside the table
+    // files, so that what SQLite needs to finish or undo a commit across
+    // several of them after a crash survives a reboot.
+    static constexpr const char* kConnectionFileName = ".tokoku-connection";
+
   private:
     explicit Database(const QString& directory);
     void scheduleRelease();
+    // The attached table file that another program holds a write lock on,
+    // or an empty text when none does (any more).
+    QString lockedFile() const;
 
     QString directory_;
-    QString anchorPath_;
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
     quint64 generation_ = 0;

@@ -16,12 +16,50 @@ TDataSet::TDataSet(QObject* owner, const QString& name) : QObject(owner) {
 }
 
 TDataSet::~TDataSet() {
+    // The subclass has abandoned the record already; what is left is to let
+    // the followers go.
+    abandon();
     state_ = dsInactive;
+    releaseSources();
+}
+
+void TDataSet::abandon() {
+    abandoned_ = true;
+    BeforePost = nullptr;
+    AfterPost = nullptr;
+    AfterScroll = nullptr;
+    AfterOpen = nullptr;
+    OnNewRecord = nullptr;
+    OnCalcFields = nullptr;
+    if (state_ == dsEdit || state_ == dsInsert) {
+        state_ = dsBrowse;
+        modified_ = false;
+        insertPos_ = -1;
+    }
+}
+
+void abandonDataSets(QObject* owner) {
+    // The classes carry no meta-object of their own, so qobject_cast cannot
+    // tell a data set from the owner's other children.
+    for (QObject* child : owner->findChildren<QObject*>())
+        if (auto* dataSet = dynamic_cast<TDataSet*>(child))
+            dataSet->abandon();
+}
+
+void TDataSet::releaseSources() {
+    std::vector<TDataSource*> sources = std::move(sources_);
+    sources_.clear();
+    for (TDataSource* s : sources)
+        s->dataSetGone(this);
+}
+
+void TDataSet::dropPending() {
+    if (abandoned_ || (state_ != dsEdit && state_ != dsInsert))
+        return;
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
-        s->dataEvent(DataEvent::ActiveChanged, nullptr);
-    for (TDataSource* s : sources)
-        s->SetDataSet(nullptr);
+        s->masterGone();
+    showStoredRecord();
 }
 
 // ---------------------------------------------------------------- fields
@@ -470,6 +508,10 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert)
         return;
     settleDetails();
+    showStoredRecord();
+}
+
+void TDataSet::showStoredRecord() {
     state_ = dsBrowse;
     modified_ = false;
     insertPos_ = -1;

@@ -129,6 +129,15 @@ class TDataSet : public QObject {
     // connection rolled back a transaction).
     void Resync();
 
+    // Takes the data set out of use because it, or its owner, is being
+    // destroyed: its event handlers are forgotten, a row still being typed is
+    // dropped without being written, and from then on it follows no master.
+    // Nothing is told and no handler runs. Destroying a data set does this
+    // first; an owner does it for all its data sets before any of them goes
+    // (abandonDataSets), so that no handler of a half-destroyed owner runs.
+    void abandon();
+    bool abandoned() const { return abandoned_; }
+
     // Events.
     TDataSetNotifyEvent BeforePost;
     TDataSetNotifyEvent AfterPost;
@@ -215,6 +224,16 @@ class TDataSet : public QObject {
     // Settles pending rows of detail data sets before this one leaves its
     // record, posts or cancels.
     void settleDetails();
+    // Drops a pending row without writing it (its master went away), with
+    // the pending rows of this data set's own details, and tells the
+    // controls.
+    void dropPending();
+    // Tells the data sources that follow this data set that it is going
+    // away; they let go of it.
+    void releaseSources();
+    // Leaves edit or insert state without writing: the stored record is
+    // current again and the followers are told.
+    void showStoredRecord();
     // Fills lookup and calculated fields of the record.
     void calculateFields(Record& record);
     // Takes ownership of a field made by the subclass (dynamic fields).
@@ -250,9 +269,14 @@ class TDataSet : public QObject {
     Record current_;
     Record* active_ = &current_;
     bool hasComputedFields_ = false;  // lookup or calculated fields exist
+    bool abandoned_ = false;
 
     // Computed rows kept for display, by position.
     std::unordered_map<int, Record> rowCache_;
 };
+
+// Abandons every data set that owner holds (its QObject descendants), before
+// the owner's children are destroyed.
+void abandonDataSets(QObject* owner);
 
 }  // namespace db

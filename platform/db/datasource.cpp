@@ -43,8 +43,21 @@ TDataSource::~TDataSource() {
     links_.clear();
     for (DataLink* link : links) {
         link->source_ = nullptr;
+        link->masterGone();
         link->dataEvent(DataEvent::ActiveChanged, nullptr);
     }
+}
+
+void TDataSource::dataSetGone(TDataSet* dataSet) {
+    if (dataSet_ != dataSet)
+        return;
+    dataSet_ = nullptr;
+    lastState_ = dsInactive;
+    masterGone();
+    std::vector<DataLink*> links = links_;
+    for (DataLink* link : links)
+        if (std::find(links_.begin(), links_.end(), link) != links_.end())
+            link->dataEvent(DataEvent::ActiveChanged, nullptr);
 }
 
 TDataSetState TDataSource::State() const {
@@ -95,6 +108,13 @@ void TDataSource::masterSettling() {
     for (DataLink* link : links)
         if (std::find(links_.begin(), links_.end(), link) != links_.end())
             link->masterSettling();
+}
+
+void TDataSource::masterGone() {
+    std::vector<DataLink*> links = links_;
+    for (DataLink* link : links)
+        if (std::find(links_.begin(), links_.end(), link) != links_.end())
+            link->masterGone();
 }
 
 void TDataSource::reportState() {

@@ -35,6 +35,8 @@ class DataLink {
     virtual void dataEvent(DataEvent, TField*) {}
     // The followed data set is about to leave its record, post or cancel.
     virtual void masterSettling() {}
+    // The followed data source, or its data set, is going away.
+    virtual void masterGone() {}
 
   private:
     TDataSource* source_ = nullptr;
@@ -62,6 +64,10 @@ class TDataSource : public QObject {
     void removeLink(DataLink* link);
     void dataEvent(DataEvent event, TField* field);
     void masterSettling();
+    void masterGone();
+    // The followed data set is being destroyed: the source follows nothing
+    // from now on, tells its links, and runs no OnStateChange.
+    void dataSetGone(TDataSet* dataSet);
 
   private:
     void reportState();

@@ -103,7 +103,8 @@ QVariant TField::convert(const QVariant& value) const {
                 return value.toDateTime().date();
             if (value.typeId() == QMetaType::QDate)
                 return value.toDate();
-            throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
+            throw EConvertError(
+                QStringLiteral("'%1' is not a valid date").arg(shortInput(value.toString())));
         case ftBoolean:
             if (isText) {
                 QString t = text.trimmed();
@@ -111,7 +112,8 @@ QVariant TField::convert(const QVariant& value) const {
                     return true;
                 if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
                     return false;
-                throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+                throw EConvertError(
+                    QStringLiteral("'%1' is not a valid boolean value").arg(shortInput(text)));
             }
             return value.toBool();
         case ftUnknown:

@@ -209,7 +209,7 @@ double numberLiteral(const QString& written) {
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end)
         throw EConvertError(
-            QStringLiteral("'%1' is not a valid floating point value").arg(written));
+            QStringLiteral("'%1' is not a valid floating point value").arg(shortInput(written)));
     return value;
 }
 
@@ -227,7 +227,8 @@ QVariant literalValue(const Operand& literal, TFieldType type) {
                 return 1;
             if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
                 return 0;
-            throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+            throw EConvertError(
+                QStringLiteral("'%1' is not a valid boolean value").arg(shortInput(text)));
         default:
             return text;
     }

@@ -18,9 +18,11 @@ struct StatementHandle {
 };
 
 // Raises the platform's error for a failed step. The table layer's message
-// starts with a context; given none, it starts with ": ", which is dropped,
-// as the query puts its own name in front.
-[[noreturn]] void raiseStep(sqlite3* db, int rc) {
+// starts with a context (the files read, when given); given none, it starts
+// with ": ", which is dropped, as the query puts its own name in front.
+[[noreturn]] void raiseStep(sqlite3* db, int rc, const QStringList& files = {}) {
+    if (!files.isEmpty())
+        raiseSqlite(db, rc, files.join(QStringLiteral(", ")));
     try {
         raiseSqlite(db, rc, QString());
     } catch (const EKeyViolation& e) {
@@ -55,7 +57,7 @@ void prepare(sqlite3* db, const RewrittenStatement& statement, const QString& te
     const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &out->stmt, &tail);
     if (rc != SQLITE_OK) {
         if ((rc & 0xff) != SQLITE_ERROR)
-            raiseStep(db, rc);
+            raiseStep(db, rc, statement.files);
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
                              text);
     }
@@ -98,7 +100,7 @@ void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& 
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            raiseStep(db, rc);
+            raiseStep(db, rc, statement.files);
         out->rows.append(stmt);
     }
     out->rows.finish();
@@ -116,6 +118,7 @@ ColumnInfo typeFromValues(const QString& name, const QueryRows::ColumnKinds& kin
 TQuery::TQuery(QObject* owner, const QString& name) : TDataSet(owner, name) {}
 
 TQuery::~TQuery() {
+    abandon();
     if (Active() && database_)
         database_->unregisterDataSet(this);
 }
@@ -146,7 +149,8 @@ Database& TQuery::database() {
 
 void TQuery::rewrite(RewrittenStatement* out) {
     Database& db = database();
-    const TableResolver resolve = [&db](const QString& name) {
+    QStringList files;
+    const TableResolver resolve = [&db, &files](const QString& name) {
         const QString file =
             name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ? name : name + ".db";
         try {
@@ -155,9 +159,13 @@ void TQuery::rewrite(RewrittenStatement* out) {
             throw EDatabaseError(QStringLiteral("Table '%1' not found (no file %2 in %3)")
                                      .arg(name, file, db.directory()));
         }
-        return db.attach(file);
+        auto schema = db.attach(file);
+        if (!files.contains(schema->fileName))
+            files << schema->fileName;
+        return schema;
     };
     rewriteStatement(statementText(), resolve, out);
+    out->files = files;
 }
 
 [[noreturn]] void TQuery::raiseFor(const Exception& error, const TableSchema* target) const {

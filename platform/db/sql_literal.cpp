@@ -8,8 +8,8 @@ namespace db {
 namespace {
 
 [[noreturn]] void refuse(const QString& text, const QString& what, const ColumnInfo& column) {
-    throw EDatabaseError(
-        QStringLiteral("'%1' is not a valid %2 for field '%3'").arg(text, what, column.name));
+    throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 for field '%3'")
+                             .arg(shortInput(text), what, column.name));
 }
 
 QDate readDate(const QString& text) {

@@ -24,6 +24,9 @@ struct RewrittenStatement {
     QVariantList values;  // one per placeholder, in order
     // The table an INSERT, UPDATE or DELETE writes; nullptr for a select.
     std::shared_ptr<const TableSchema> target;
+    // The table files the statement names, for messages (set by the caller
+    // whose resolver attaches them).
+    QStringList files;
 };
 
 // Finds the table file of a table name as the statement writes it, attaches

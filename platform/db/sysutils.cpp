@@ -19,7 +19,7 @@ namespace db {
 namespace {
 
 [[noreturn]] void conversionError(const char* pattern, const QString& text) {
-    throw EConvertError(QString::fromLatin1(pattern).arg(text));
+    throw EConvertError(QString::fromLatin1(pattern).arg(shortInput(text)));
 }
 
 bool isAsciiDigit(QChar c) {
@@ -383,6 +383,13 @@ QString QuotedStr(const QString& s) {
     QString inner = s;
     inner.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+QString shortInput(const QString& text) {
+    constexpr int kLongest = 40;
+    if (text.size() <= kLongest)
+        return text;
+    return text.left(kLongest) + QStringLiteral("...");
 }
 
 QString IntToStr(qint64 value) {

@@ -15,6 +15,11 @@ namespace db {
 // Encloses the text in single quotes and doubles every single quote inside.
 QString QuotedStr(const QString& s);
 
+// The user's text as an error message quotes it: whole up to 40 characters,
+// else its first 40 followed by "...", so that a long entry leaves the error
+// box readable.
+QString shortInput(const QString& text);
+
 QString IntToStr(qint64 value);
 // Reads a whole number (optional sign, decimal digits, blanks around allowed).
 // Fails with "'<s>' is not a valid integer value".

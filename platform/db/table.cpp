@@ -49,7 +49,10 @@ class TTable::MasterLink : public DataLink {
                 break;
         }
     }
+    void masterGone() override { table_->dropPending(); }
     void masterSettling() override {
+        if (table_->abandoned())
+            return;
         if (table_->State() == dsEdit || table_->State() == dsInsert) {
             table_->UpdateRecord();
             if (table_->Modified())
@@ -67,6 +70,7 @@ TTable::TTable(QObject* owner, const QString& name)
     : TDataSet(owner, name), masterLink_(std::make_unique<MasterLink>(this)) {}
 
 TTable::~TTable() {
+    abandon();
     if (cursor_) {
         cursor_->database().unregisterDataSet(this);
         cursor_.reset();
@@ -292,7 +296,7 @@ void TTable::applyCondition() {
 }
 
 void TTable::masterChanged(bool force) {
-    if (!Active() || !cursor_)
+    if (!Active() || !cursor_ || abandoned())
         return;
     const bool wantRange =
         masterLink_->dataSet() && masterLink_->dataSet()->Active() && !rangeFields().isEmpty();

@@ -120,8 +120,10 @@ void TableCursor::rebuild() {
     byRowid_.clear();
     lookupCache_.clear();
     rowids_.clear();
-    Statement stmt(db_->handle(), QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
-                                      whereClause(QString()) + orderClause(filtered_));
+    Statement stmt(db_->handle(),
+                   QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+                       whereClause(QString()) + orderClause(filtered_),
+                   schema_->fileName);
     for (int i = 0; i < conditionValues_.size(); ++i)
         stmt.bind(i + 1, conditionValues_[i]);
     while (stmt.step())
@@ -155,9 +157,10 @@ void TableCursor::fetch(int pos, Record& record) {
     lastFetched_ = pos;
     if (!stream_ && walking && pos <= kStreamSkipLimit) {
         stream_ = std::make_unique<Statement>(
-            db_->handle(), QStringLiteral("SELECT rowid, ") + selectList_ +
-                               QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                               whereClause(QString()) + orderClause(filtered_));
+            db_->handle(),
+            QStringLiteral("SELECT rowid, ") + selectList_ + QStringLiteral(" FROM ") +
+                schema_->qualifiedName() + whereClause(QString()) + orderClause(filtered_),
+            schema_->fileName);
         for (int i = 0; i < conditionValues_.size(); ++i)
             stream_->bind(i + 1, conditionValues_[i]);
         streamPos_ = 0;
@@ -182,7 +185,8 @@ void TableCursor::fetch(int pos, Record& record) {
     }
     Statement& point =
         db_->cached(QStringLiteral("SELECT ") + selectList_ + QStringLiteral(" FROM ") +
-                    schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?"));
+                        schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?"),
+                    schema_->fileName);
     point.bind(1, rowids_[pos]);
     if (point.step()) {
         readRow(point, 0, record);
@@ -201,9 +205,10 @@ qint64 TableCursor::insert(const Record& record) {
         marks << QStringLiteral("?");
     }
     Statement& stmt = db_->cached(QStringLiteral("INSERT INTO ") + schema_->qualifiedName() +
-                                  QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                  QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
-                                  QLatin1Char(')'));
+                                      QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                                      QStringLiteral(") VALUES (") +
+                                      marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                  schema_->fileName);
     int i = 1;
     for (int f : selectFields_)
         stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
@@ -218,7 +223,8 @@ void TableCursor::update(qint64 rowid, const Record& record) {
         sets << quoteIdent(schema_->columns[fieldColumns_[f]].name) + QStringLiteral(" = ?");
     Statement& stmt =
         db_->cached(QStringLiteral("UPDATE ") + schema_->qualifiedName() + QStringLiteral(" SET ") +
-                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"));
+                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                    schema_->fileName);
     int i = 1;
     for (int f : selectFields_)
         stmt.bind(i++, bindable(fieldColumns_[f], record[f]));
@@ -232,7 +238,8 @@ void TableCursor::update(qint64 rowid, const Record& record) {
 
 void TableCursor::remove(qint64 rowid) {
     Statement& stmt = db_->cached(QStringLiteral("DELETE FROM ") + schema_->qualifiedName() +
-                                  QStringLiteral(" WHERE rowid = ?"));
+                                      QStringLiteral(" WHERE rowid = ?"),
+                                  schema_->fileName);
     stmt.bind(1, rowid);
     stmt.step();
     stmt.reset();
@@ -261,8 +268,10 @@ int TableCursor::seek(const QVariantList& values, bool nearest) {
     else
         extra = QLatin1Char('(') + left.join(QStringLiteral(", ")) + QStringLiteral(") >= (") +
                 marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    Statement& stmt = db_->cached(QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
-                                  whereClause(extra) + orderClause() + QStringLiteral(" LIMIT 1"));
+    Statement& stmt =
+        db_->cached(QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+                        whereClause(extra) + orderClause() + QStringLiteral(" LIMIT 1"),
+                    schema_->fileName);
     int n = 1;
     for (const QVariant& v : conditionValues_)
         stmt.bind(n++, v);
@@ -285,9 +294,10 @@ QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColum
         return *it;
     Statement& stmt =
         db_->cached(QStringLiteral("SELECT ") + quoteIdent(schema_->columns[resultColumn].name) +
-                    QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                    QStringLiteral(" WHERE ") + quoteIdent(schema_->columns[keyColumn].name) +
-                    QStringLiteral(" = ? ORDER BY rowid LIMIT 1"));
+                        QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                        QStringLiteral(" WHERE ") + quoteIdent(schema_->columns[keyColumn].name) +
+                        QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                    schema_->fileName);
     stmt.bind(1, bound);
     QVariant value;
     if (stmt.step())
@@ -303,7 +313,8 @@ std::vector<std::pair<QVariant, QVariant>> TableCursor::list(int keyColumn, int 
                    QStringLiteral("SELECT ") + quoteIdent(schema_->columns[keyColumn].name) +
                        QStringLiteral(", ") + quoteIdent(schema_->columns[resultColumn].name) +
                        QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                       whereClause(QString()) + orderClause());
+                       whereClause(QString()) + orderClause(),
+                   schema_->fileName);
     for (int i = 0; i < conditionValues_.size(); ++i)
         stmt.bind(i + 1, conditionValues_[i]);
     while (stmt.step())

@@ -1,12 +1,17 @@
 // The data module container.
 #include "data_module.h"
 
+#include "db/dataset.h"
 #include "dispatch.h"
 
 namespace ui {
 
 TDataModule::TDataModule(QObject* owner, const QString& name) : QObject(owner) {
     setObjectName(name);
+}
+
+TDataModule::~TDataModule() {
+    db::abandonDataSets(this);
 }
 
 void TDataModule::finishCreation() {

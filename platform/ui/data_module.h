@@ -13,6 +13,10 @@ namespace ui {
 class TDataModule : public QObject {
   public:
     explicit TDataModule(QObject* owner = nullptr, const QString& name = QString());
+    // Abandons the module's tables and queries before any of them is
+    // destroyed: the program's module is gone by then, so none of its
+    // handlers may run, and nothing still being typed is written.
+    ~TDataModule() override;
 
     QString Name() const { return objectName(); }
 

@@ -13,6 +13,7 @@
 #include "action_list.h"
 #include "application.h"
 #include "button.h"
+#include "db/dataset.h"
 #include "db/errors.h"
 #include "dialog_service.h"
 #include "dispatch.h"
@@ -74,6 +75,9 @@ class MdiChildFrame : public QMdiSubWindow {
 };
 
 TForm::~TForm() {
+    // The form's own tables and queries must not run its handlers while its
+    // children are destroyed.
+    db::abandonDataSets(this);
     // The MDI area is destroyed after this form's own part: it must not
     // report its children's activation to it any more.
     if (mdiArea())

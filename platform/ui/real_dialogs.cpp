@@ -11,6 +11,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "progress_window.h"
 
 namespace ui {
 
@@ -172,6 +173,10 @@ void RealDialogService::preview(PreviewDocument& document) {
     runLoop(loop);
     window.reset();
     giveActivationBack(before);
+}
+
+std::unique_ptr<ProgressWindow> RealDialogService::progress(const QString& caption, bool atOnce) {
+    return std::make_unique<RealProgressWindow>(caption, atOnce);
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 // table file that cannot be opened stops the preview with the error.
 #include "pasokra_fixture.h"
 #include "purchasing/masterbarang.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 #include "ui/db_navigator.h"
 
 namespace pasokratest {
@@ -142,6 +144,22 @@ TEST_F(PasokraTest, AnOpenItemWindowsNavigatorFollowsThePreviewToTheLastItem) {
     EXPECT_FALSE(navigator->button(ui::nbLast)->isEnabled());
     EXPECT_TRUE(navigator->button(ui::nbFirst)->isEnabled());
     EXPECT_TRUE(navigator->button(ui::nbPrior)->isEnabled());
+}
+
+// Both lists, with the rows of createTables, print every text apart from its
+// neighbours, as the report engine measures texts for printing.
+TEST_F(PasokraTest, BothListsPrintEveryTextApart) {
+    createTables();
+    showMainWindow();
+    menuUtama->Daftarbarang1->action()->trigger();
+    uitest::settle();
+    click(Form1->Button1);
+    menuUtama->DaftarSuplier1->action()->trigger();
+    uitest::settle();
+    click(Form2->Button1);
+    ASSERT_EQ(script.previews().size(), 2);
+    for (const QString& pages : script.previews())
+        EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(pages)), QStringList());
 }
 
 struct PreviewFailure {

@@ -64,6 +64,8 @@ TEST(PasswordShiftTest, EveryStoredCharacterIsTurnedBackByFive) {
         {QString(QChar(2)), QString(QChar(253))},
         {QString(QChar(4)) + QChar(5), QString(QChar(255)) + QChar(0)},
         {"FfH", "AaC"},
+        {QString(QChar(133)), QString::fromUtf8("\u20ac")},
+        {QString::fromUtf8("\u0105"), QString(QChar(QChar::ReplacementCharacter))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(turnBackPassword(c.stored), c.typed) << c.stored.toStdString();
@@ -79,6 +81,9 @@ TEST(PasswordShiftTest, EveryTypedCharacterIsStoredRaisedByFiveAndTurnsBackWhole
         {QString(QChar(253)), QString(QChar(2))},
         {QString(QChar(251)) + QChar(255), QString(QChar(0)) + QChar(4)},
         {"Rahasia 1", "Wfmfxnf%6"},
+        // The euro sign and the S with caron are codes 128 and 138 of the
+        // Western code page.
+        {QString::fromUtf8("\u20ac\u0160"), QString(QChar(133)) + QChar(143)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shiftPassword(c.typed), c.stored) << c.typed.toStdString();

@@ -326,6 +326,23 @@ TEST_F(PurchaseEntryTest, SaveStoresTheHeaderAndEveryStockRaiseOrNothing) {
     EXPECT_EQ(fileKind("2026050002"), "G");
 }
 
+// Lines left under the next number by an entry that never reached Save or
+// Cancel (the program was killed) do not join the purchase that gets it.
+TEST_F(PurchaseEntryTest, LinesOfAnUnfinishedPurchaseDoNotJoinTheNextOne) {
+    addRows("SubBeli.DB", {{"2026050002", "A0002", 7.0, QVariant()}});
+    open();
+    startPurchase();
+    EXPECT_EQ(Form6->DBEdit1->Text(), "2026050002");
+    EXPECT_EQ(DataModule2->Tablesubbeli->RecordCount(), 0);
+    EXPECT_EQ(Form6->DBGrid1->model()->index(0, 0).data().toString(), "");
+    addLine(0, "A0001", "1");
+    save();
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(fileCount("SubBeli.DB", "SubBeli", "NoBeli='2026050002'"), 1);
+    EXPECT_EQ(fileStock("A0001"), 11.0);
+    EXPECT_EQ(fileStock("A0002"), 5.0);
+}
+
 TEST_F(PurchaseEntryTest, ANumberThatExistsAlreadyIsRefusedAndThePurchaseStaysInEntry) {
     open();
     startPurchase();

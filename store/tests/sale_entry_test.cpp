@@ -236,6 +236,49 @@ TEST_F(SaleEntryTest, CancelLeavesNothingOfTheNewSale) {
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
+// The number edit typed over with the number of a stored sale: Cancel drops
+// the new sale but leaves that sale's lines alone.
+TEST_F(SaleEntryTest, CancelLeavesTheLinesOfAStoredSaleWhoseNumberWasTypedOver) {
+    open();
+    startSale();
+    type(Form5->DBEdit1, "2026050001");
+    click(Form5->SpeedButton3);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    EXPECT_EQ(fileCount("SubJual.db", "SubJual", "NoFaktur='2026050001'"), 1);
+}
+
+// The program closed in the middle of a sale: the line still being typed is
+// not written on the way out, and the lines the grid had stored under the
+// unsaved number do not join the next sale that gets the number.
+TEST_F(SaleEntryTest, AnUnfinishedSaleLeavesNothingForTheNextOne) {
+    open();
+    startSale();
+    addLine(0, "A0001", "2");
+    Form5->DBGrid1->SetFocus();
+    goToCell(0, 0);
+    QTest::keyClick(Form5->DBGrid1, Qt::Key_Down);
+    typeCell(1, 0, "B0001");
+    ASSERT_EQ(DataModule2->Tablesubjual->State(), db::dsInsert);
+    app.reset();
+    EXPECT_EQ(fileCount("SubJual.db", "SubJual", "NoFaktur='2026050002'"), 1)
+        << "only the line the grid had stored";
+    EXPECT_EQ(fileCount("Jual.DB", "Jual", "1"), 1);
+
+    app = std::make_unique<ui::TApplication>();
+    open();
+    click(Form5->SpeedButton1);
+    EXPECT_EQ(Form5->DBEdit1->Text(), "2026050002");
+    EXPECT_EQ(DataModule2->Tablesubjual->RecordCount(), 0) << "no line of the unfinished sale";
+    EXPECT_EQ(Form5->DBGrid1->model()->index(0, 0).data().toString(), "");
+    EXPECT_EQ(fileCount("SubJual.db", "SubJual", "NoFaktur='2026050002'"), 0);
+    type(Form5->DBEdit3, "C0000001");
+    addLine(0, "A0002", "1");
+    click(Form5->SpeedButton2);
+    EXPECT_EQ(fileStock("A0001"), 10.0);
+    EXPECT_EQ(fileStock("A0002"), 4.0);
+}
+
 TEST_F(SaleEntryTest, CancelWhileAStoredSaleIsShownDoesNothing) {
     open();
     Form5->DBEdit6->SetFocus();

@@ -4,7 +4,12 @@
 // start-up with the database error before the login window shows.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include "daftarbrg.h"
 #include "datamodule2.h"
@@ -97,6 +102,55 @@ void StartupTest::expectStartUpEnds(const QByteArray& content) {
     EXPECT_TRUE(app->Terminated());
     app->Run();
     EXPECT_FALSE(Frmlogin->Visible());
+}
+
+// True once the process holds its lock on the file (the kernel's list of
+// file locks names the holder and the file's inode).
+bool holdsLock(qint64 pid, const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QString holder = QStringLiteral(" %1 ").arg(pid);
+    const QString inode = QStringLiteral(":%1 ").arg(qulonglong(info.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (QString::fromLatin1(line).contains(holder) && QString::fromLatin1(line).contains(inode))
+            return true;
+    return false;
+}
+
+// A second Kedaiva on the directory of a running one (a real process) is
+// refused before the login window with a message naming the directory; the
+// table files can still be read meanwhile, and once the first program is
+// gone, killed or not, the directory is free again.
+TEST_F(StartupTest, ASecondKedaivaOnTheStoreDirectoryIsRefusedNamingIt) {
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STORE_DATABASE_DIR", dir.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(environment);
+    first.start(KEDAIVA_EXECUTABLE, {});
+    ASSERT_TRUE(first.waitForStarted());
+    QDeadlineTimer deadline(20000);
+    while (!holdsLock(first.processId(), dir.filePath("Kedaiva.lock")) && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(holdsLock(first.processId(), dir.filePath("Kedaiva.lock")));
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(script.errors(), QStringList{dir.path() + " is in use by another Kedaiva; close it "
+                                                        "first (one Kedaiva at a time works on a "
+                                                        "directory)."});
+    EXPECT_EQ(DataModule2, nullptr);
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(fileValue("Pemakai.db", "SELECT count(*) FROM Pemakai").toInt(), 0);
+
+    first.kill();
+    first.waitForFinished();
+    app = std::make_unique<ui::TApplication>();
+    EXPECT_TRUE(start());
+    EXPECT_NE(DataModule2, nullptr);
 }
 
 TEST_F(StartupTest, AMissingItemTableEndsTheStartUpWithTheDatabaseError) {

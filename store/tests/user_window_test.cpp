@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "datamodule2.h"
@@ -103,6 +104,55 @@ TEST_F(UserWindowTest, AUserSavedHereLogsIn) {
     kedaivatest::showAndActivate(Frmlogin);
     typeOver(Frmlogin->Edit1, "dewi");
     typeOver(Frmlogin->Edit2, "Mawar7");
+    click(Frmlogin->BitBtn2);
+    EXPECT_TRUE(script.messages().empty()) << script.messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->MainForm(), Form1);
+}
+
+// Types over the edit's text with key presses that carry the characters (the
+// test library's key clicks take ASCII only).
+void typeOverAnyText(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    uitest::settle();
+}
+
+// Passwords are of the Western (Windows-1252) code page: the euro sign is
+// stored as its code 128 shifted and logs in; a character the page lacks is
+// refused when the user is saved, and nothing is stored.
+TEST_F(UserWindowTest, APasswordWithAEuroSignLogsInAndOneBeyondTheCodePageIsRefused) {
+    open();
+    click(Form8->BitBtn5);
+    typeOver(Form8->Edit1, "eko");
+    typeOverAnyText(Form8->Edit2, QString::fromUtf8("\u0100BC"));
+    click(Form8->BitBtn7);
+    EXPECT_EQ(script.errors(),
+              QStringList{QString::fromUtf8("A password cannot hold '\u0100': use the letters, "
+                                            "digits and signs of the Western (Windows-1252) "
+                                            "character set.")});
+    EXPECT_EQ(fileValue("Pemakai.db", "SELECT count(*) FROM Pemakai WHERE Pemakai='eko'"), 0);
+    EXPECT_EQ(DataModule2->Tableuser->State(), db::dsBrowse);
+
+    const QString password = QString::fromUtf8("\u20acuro \u00d1");
+    click(Form8->BitBtn5);
+    typeOver(Form8->Edit1, "dewi");
+    typeOverAnyText(Form8->Edit2, password);
+    click(Form8->BitBtn7);
+    EXPECT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(fileValue("Pemakai.db", "SELECT hex(Kunci) FROM Pemakai WHERE Pemakai='dewi'"),
+              "C2857A777425C396")
+        << "128+5, then u r o, blank, 209+5, as UTF-8 text";
+
+    Form8->Close();
+    kedaivatest::showAndActivate(Frmlogin);
+    typeOver(Frmlogin->Edit1, "dewi");
+    typeOverAnyText(Frmlogin->Edit2, password);
     click(Frmlogin->BitBtn2);
     EXPECT_TRUE(script.messages().empty()) << script.messageTexts().join('|').toStdString();
     EXPECT_EQ(app->MainForm(), Form1);

@@ -146,6 +146,24 @@ TEST_F(SysUtilsTest, StrToFloatRejectsOtherTexts) {
     }
 }
 
+TEST_F(SysUtilsTest, ALongEntryIsQuotedByItsFirstFortyCharacters) {
+    const QString entry = QString(5000, QLatin1Char('7')) + QLatin1Char('x');
+    const QString quoted = QString(40, QLatin1Char('7')) + QStringLiteral("...");
+    expectError<EConvertError>(
+        "float", [&] { StrToFloat(entry); },
+        QStringLiteral("'%1' is not a valid floating point value").arg(quoted));
+    expectError<EConvertError>(
+        "integer", [&] { StrToInt(entry); },
+        QStringLiteral("'%1' is not a valid integer value").arg(quoted));
+    expectError<EConvertError>(
+        "date", [&] { StrToDate(entry); }, QStringLiteral("'%1' is not a valid date").arg(quoted));
+    // Forty characters are quoted whole.
+    const QString forty = QString(39, QLatin1Char('7')) + QLatin1Char('x');
+    expectError<EConvertError>(
+        "forty", [&] { StrToFloat(forty); },
+        QStringLiteral("'%1' is not a valid floating point value").arg(forty));
+}
+
 TEST_F(SysUtilsTest, StrToFloatReadsTheDecimalSeparatorOfTheSettings) {
     useCommaDecimals();
     EXPECT_EQ(StrToFloat("0,5"), 0.5);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "db/errors.h"
+#include "db/query.h"
 #include "db/table.h"
 #include "test_support.h"
 
@@ -107,6 +109,50 @@ TEST_F(TableTest, MissingOrDamagedFileLeavesTheTableClosed) {
         EXPECT_TRUE(e.Message().contains("Rusak.db")) << e.Message().toStdString();
     }
     EXPECT_FALSE(t->Active());
+}
+
+// A file that opens but holds damaged pages: whichever read meets them, the
+// error names the table file, for a table and for a statement alike.
+TEST_F(TableTest, ADamagedPageFoundWhileReadingNamesTheTableFile) {
+    QString rows;
+    for (int i = 0; i < 3000; ++i)
+        rows += QStringLiteral("%1('C%2','Barang nomor %2',1,2,3)")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i, 4, 10, QLatin1Char('0'));
+    base.exec("Barang.db", "INSERT INTO Barang VALUES " + rows);
+    QFile file(base.path("Barang.db"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 page = 4096;
+    ASSERT_GT(file.size(), 12 * page);
+    // Keep the first pages (the schema), spoil the rest but the last.
+    for (qint64 offset = 6 * page; offset < file.size() - page; offset += page) {
+        file.seek(offset);
+        file.write(QByteArray(int(page), '\xff'));
+    }
+    file.close();
+
+    auto expectNamed = [](const std::function<void()>& read, const char* what) {
+        SCOPED_TRACE(what);
+        try {
+            read();
+            ADD_FAILURE() << "read a damaged file";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains("Barang.db: the file is damaged"))
+                << e.Message().toStdString();
+        }
+    };
+    auto t = items();
+    expectNamed(
+        [&] {
+            t->Open();
+            for (t->First(); !t->Eof(); t->Next())
+                t->FieldByName("NamaBrg")->AsString();
+        },
+        "table");
+    TQuery q(nullptr, "Query1");
+    q.SetDatabaseName(base.dir());
+    q.SQL.Add("Select * from barang");
+    expectNamed([&] { q.Open(); }, "query");
 }
 
 TEST_F(TableTest, PersistentFieldsMustExistInTheFile) {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "db/database.h"
@@ -124,41 +126,78 @@ TEST_F(TwoTables, AnotherProgramsWriteLockMakesThePostFailAndTheRowStays) {
     Database::setBusyTimeout(5000);
 }
 
+// Another program writing the item file holds up neither a post to the sale
+// file nor reads; a transaction, which locks every attached file, is refused
+// with the name of the file that is locked.
+TEST_F(TwoTables, AnotherProgramsLockOnOneFileIsReportedWithThatFilesName) {
+    Database::setBusyTimeout(150);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(base.path("Barang.db").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    jual.Insert();
+    jual.FieldByName("NoFaktur")->SetAsString("2026120001");
+    jual.Post();
+    EXPECT_EQ(base.count("Jual.DB"), 1);
+    try {
+        jual.database()->StartTransaction();
+        ADD_FAILURE() << "a transaction began while another program held Barang.db";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(),
+                  "Barang.db: the table file is in use by another program; try again in a moment.");
+    }
+    EXPECT_FALSE(jual.database()->InTransaction());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    jual.database()->StartTransaction();
+    jual.database()->Commit();
+    Database::setBusyTimeout(5000);
+}
+
+// Stores sales as headers with their lines in one transaction each, for ever:
+// the work of a child process that the test kills.
+[[noreturn]] void storeSalesForEver(const QString& dir) {
+    try {
+        TTable jual(nullptr, "Tablejual"), sub(nullptr, "Tablesubjual");
+        jual.SetDatabaseName(dir);
+        jual.SetTableName("Jual.DB");
+        sub.SetDatabaseName(dir);
+        sub.SetTableName("SubJual.db");
+        jual.Open();
+        sub.Open();
+        for (int n = int(jual.RecordCount());; ++n) {
+            jual.database()->StartTransaction();
+            jual.Insert();
+            jual.FieldByName("NoFaktur")->SetAsString(QString::number(n));
+            jual.Post();
+            for (int line = 0; line < 3; ++line) {
+                sub.Insert();
+                sub.FieldByName("NoFaktur")->SetAsString(QString::number(n));
+                sub.FieldByName("KodeBrg")->SetAsString(QString::number(line));
+                sub.Post();
+            }
+            jual.database()->Commit();
+        }
+    } catch (...) {
+        _exit(3);
+    }
+    _exit(4);
+}
+
+void createSaleFiles(dbtest::TempDatabase& base) {
+    base.create("Jual.DB", dbtest::textColumn("NoFaktur", 10) + ", PRIMARY KEY (\"NoFaktur\")");
+    base.create("SubJual.db",
+                dbtest::textColumn("NoFaktur", 10) + ", " + dbtest::textColumn("KodeBrg", 5));
+}
+
 // A program killed while it stores headers with their lines in one
 // transaction leaves both files as before or as after each transaction.
 TEST(KilledProgramTest, HeadersAndLinesStayTogether) {
     dbtest::TempDatabase base;
-    base.create("Jual.DB", dbtest::textColumn("NoFaktur", 10) + ", PRIMARY KEY (\"NoFaktur\")");
-    base.create("SubJual.db",
-                dbtest::textColumn("NoFaktur", 10) + ", " + dbtest::textColumn("KodeBrg", 5));
+    createSaleFiles(base);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            TTable jual(nullptr, "Tablejual"), sub(nullptr, "Tablesubjual");
-            jual.SetDatabaseName(base.dir());
-            jual.SetTableName("Jual.DB");
-            sub.SetDatabaseName(base.dir());
-            sub.SetTableName("SubJual.db");
-            jual.Open();
-            sub.Open();
-            for (int n = 0;; ++n) {
-                jual.database()->StartTransaction();
-                jual.Insert();
-                jual.FieldByName("NoFaktur")->SetAsString(QString::number(n));
-                jual.Post();
-                for (int line = 0; line < 3; ++line) {
-                    sub.Insert();
-                    sub.FieldByName("NoFaktur")->SetAsString(QString::number(n));
-                    sub.FieldByName("KodeBrg")->SetAsString(QString::number(line));
-                    sub.Post();
-                }
-                jual.database()->Commit();
-            }
-        } catch (...) {
-            _exit(3);
-        }
-    }
+    if (child == 0)
+        storeSalesForEver(base.dir());
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     kill(child, SIGKILL);
     int status = 0;
@@ -174,6 +213,39 @@ TEST(KilledProgramTest, HeadersAndLinesStayTogether) {
     qint64 headers = base.count("Jual.DB");
     EXPECT_GT(headers, 0);
     EXPECT_EQ(base.count("SubJual.db"), headers * 3);
+}
+
+// A power cut: the program is killed in the middle of its saves and the
+// machine starts again with an empty temporary folder. Everything needed to
+// finish or undo a commit across the two files lies beside them, so every
+// sale is whole or absent, and nothing is left in the temporary folder.
+TEST(KilledProgramTest, AFreshTemporaryFolderAfterACrashLosesNoHalfOfACommit) {
+    dbtest::TempDatabase base;
+    createSaleFiles(base);
+    QTemporaryDir temporaryFolder;
+    unsigned seed = 12345;
+    for (int kill = 0; kill < 40; ++kill) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("TMPDIR", temporaryFolder.path().toUtf8().constData(), 1);
+            storeSalesForEver(base.dir());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + rand_r(&seed) % 60));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        const QStringList left =
+            QDir(temporaryFolder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        for (const QString& file : left)
+            QFile::remove(QDir(temporaryFolder.path()).filePath(file));
+        // The next program to read the files finishes or undoes the commit.
+        const qint64 headers = base.count("Jual.DB");
+        ASSERT_EQ(base.count("SubJual.db"), headers * 3) << "after kill " << kill;
+    }
+    EXPECT_GT(base.count("Jual.DB"), 0);
 }
 
 }  // namespace
