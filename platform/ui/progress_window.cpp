@@ -4,6 +4,8 @@
 #include <QProgressDialog>
 #include <algorithm>
 
+#include "real_dialogs.h"
+
 namespace ui {
 
 namespace {
@@ -21,7 +23,12 @@ RealProgressWindow::RealProgressWindow(const QString& caption, bool atOnce) : ca
     }
 }
 
-RealProgressWindow::~RealProgressWindow() = default;
+RealProgressWindow::~RealProgressWindow() {
+    if (!dialog_)
+        return;
+    dialog_.reset();
+    giveActivationBack(before_);
+}
 
 void RealProgressWindow::setStage(const QString& text, int total) {
     text_ = text;
@@ -45,6 +52,7 @@ bool RealProgressWindow::step(int done) {
 }
 
 void RealProgressWindow::show() {
+    before_ = QApplication::activeWindow();
     dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, total_,
                                                 QApplication::activeWindow());
     dialog_->setWindowTitle(caption_);

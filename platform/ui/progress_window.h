@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -32,6 +33,7 @@ class RealProgressWindow : public ProgressWindow {
     QElapsedTimer started_;
     QElapsedTimer refreshed_;
     std::unique_ptr<QProgressDialog> dialog_;
+    QPointer<QWidget> before_;  // the window that was active when it showed
 };
 
 }  // namespace ui

@@ -106,10 +106,6 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, TMsgDlgType typ
     return box;
 }
 
-namespace {
-
-// Makes the window that was active before a box or preview window the active
-// window again once that has closed.
 void giveActivationBack(const QPointer<QWidget>& before) {
     if (!before || !before->isVisible() || QApplication::activeWindow() == before)
         return;
@@ -121,8 +117,6 @@ void giveActivationBack(const QPointer<QWidget>& before) {
     while (before && QApplication::activeWindow() != before && waited.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
-
-}  // namespace
 
 int execBox(QDialog& box) {
     QPointer<QWidget> before = QApplication::activeWindow();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <memory>
 
 #include "dialog_service.h"
@@ -27,6 +28,10 @@ class RealDialogService : public DialogService {
 // No, else the only button.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, TMsgDlgType type,
                                             TMsgDlgButtons buttons, const QString& caption);
+// Makes the window that was active before a box, preview or progress window
+// the active window again once that has gone (nothing when it is gone or
+// hidden, or already active).
+void giveActivationBack(const QPointer<QWidget>& before);
 // Shows the box modally and waits until it is closed. Then the window that
 // was active before it is made the active window again, with its focused
 // control (a window system without a window manager leaves no window

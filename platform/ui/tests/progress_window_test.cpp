@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "ui/progress_window.h"
+#include "ui/testing/window_test_support.h"
 
 namespace {
 
@@ -53,6 +55,26 @@ TEST(ProgressWindow, CancelStopsTheWork) {
     EXPECT_FALSE(progress->step(2));
     progress.reset();
     EXPECT_FALSE(shownProgress());
+}
+
+// The window that was active before the progress window is active again once
+// it has gone, with its focused control, so the keys go on where they were.
+TEST(ProgressWindow, TheWindowActiveBeforeIsActiveAgainAfterwards) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.setGeometry(10, 10, 200, 100);
+    window.show();
+    ASSERT_TRUE(uitest::activate(&window));
+    edit->setFocus();
+    {
+        ui::RealProgressWindow progress("Printing progress", true);
+        progress.setStage("Printing page %1 of %2", 3);
+        ASSERT_TRUE(shownProgress());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shownProgress(), 1000));
+        EXPECT_TRUE(progress.step(3));
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 }  // namespace
