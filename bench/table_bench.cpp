@@ -1,24 +1,33 @@
-// The table layer on a million-row item table, each case against plain
-// SQLite doing the same work on the same file.
+// The table layer on the million-row item table of the large store, each
+// case against plain SQLite doing the same work on the same file. The first
+// key and nearest searches after an open are measured apart from the steady
+// state (repeated, counted by their median).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <string>
 
 #include "bench_support.h"
 #include "db/format_settings.h"
 #include "db/table.h"
+#include "large_store.h"
 
 namespace {
 
-constexpr int kRows = 1000000;
+constexpr int kRows = bench::kLargeItems;
+constexpr int kFirstSearchRepetitions = 9;
+
+QString itemDirectory() {
+    return bench::largeStoreDirectory();
+}
 
 struct RawDb {
     sqlite3* db = nullptr;
     RawDb() {
-        QString path = QDir(bench::itemDirectory(kRows)).filePath("Barang.db");
+        QString path = QDir(itemDirectory()).filePath("Barang.db");
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     }
     ~RawDb() { sqlite3_close(db); }
@@ -28,7 +37,7 @@ db::TTable& openItems() {
     static db::TTable* table = [] {
         db::setFormatSettings(db::FormatSettings::english());
         auto* t = new db::TTable(nullptr, "Tablebrg");
-        t->SetDatabaseName(bench::itemDirectory(kRows));
+        t->SetDatabaseName(itemDirectory());
         t->SetTableName("Barang.db");
         t->Open();
         return t;
@@ -38,7 +47,7 @@ db::TTable& openItems() {
 
 // Reads the whole file once, so that neither case pays for a cold cache.
 void warmItemFile() {
-    QFile file(QDir(bench::itemDirectory(kRows)).filePath("Barang.db"));
+    QFile file(QDir(itemDirectory()).filePath("Barang.db"));
     file.open(QIODevice::ReadOnly);
     while (!file.read(1 << 20).isEmpty()) {
     }
@@ -46,7 +55,7 @@ void warmItemFile() {
 
 void BM_OpenAndWalk_Ours(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
+    QString dir = itemDirectory();
     warmItemFile();
     for (auto _ : state) {
         db::TTable t(nullptr, "Tablebrg");
@@ -175,6 +184,103 @@ void BM_FindNearestName_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNearestName_Baseline)->Unit(benchmark::kMicrosecond);
 
+// The first search after the table opened, on a code and a name in the
+// middle of the order.
+template <typename Search>
+void firstSearchAfterOpen(benchmark::State& state, const QString& index, Search search) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = itemDirectory();
+    warmItemFile();
+    for (auto _ : state) {
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.SetIndexName(index);
+        t.Open();
+        QElapsedTimer clock;
+        clock.start();
+        search(t);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(t.RecNo());
+    }
+}
+
+const QString kMiddleCode = bench::largeItemCode(kRows / 2 + 1234);
+const QString kMiddleName = QStringLiteral("Barang 5");
+
+void BM_FirstFindKey_Ours(benchmark::State& state) {
+    firstSearchAfterOpen(state, QString(), [&state](db::TTable& t) {
+        if (!t.FindKey({kMiddleCode}))
+            state.SkipWithError("the code was not found");
+    });
+}
+BENCHMARK(BM_FirstFindKey_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kFirstSearchRepetitions)
+    ->ReportAggregatesOnly(true);
+
+// A point query prepared and run on a fresh connection.
+void BM_FirstFindKey_Baseline(benchmark::State& state) {
+    warmItemFile();
+    for (auto _ : state) {
+        RawDb raw;
+        QElapsedTimer clock;
+        clock.start();
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw.db, "SELECT rowid FROM Barang WHERE KodeBrg = ?", -1, &stmt,
+                           nullptr);
+        QByteArray c = kMiddleCode.toUtf8();
+        sqlite3_bind_text(stmt, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(stmt));
+        sqlite3_finalize(stmt);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_FirstFindKey_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kFirstSearchRepetitions)
+    ->ReportAggregatesOnly(true);
+
+void BM_FirstFindNearestName_Ours(benchmark::State& state) {
+    firstSearchAfterOpen(state, QStringLiteral("NamaIdx"),
+                         [](db::TTable& t) { t.FindNearest({kMiddleName}); });
+}
+BENCHMARK(BM_FirstFindNearestName_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kFirstSearchRepetitions)
+    ->ReportAggregatesOnly(true);
+
+void BM_FirstFindNearestName_Baseline(benchmark::State& state) {
+    warmItemFile();
+    for (auto _ : state) {
+        RawDb raw;
+        QElapsedTimer clock;
+        clock.start();
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw.db,
+                           "SELECT rowid FROM Barang WHERE NamaBrg COLLATE NOCASE >= ? "
+                           "ORDER BY NamaBrg COLLATE NOCASE, rowid LIMIT 1",
+                           -1, &stmt, nullptr);
+        QByteArray name = kMiddleName.toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(stmt));
+        sqlite3_finalize(stmt);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_FirstFindNearestName_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kFirstSearchRepetitions)
+    ->ReportAggregatesOnly(true);
+
 void BM_FilterOnePercent_Ours(benchmark::State& state) {
     db::TTable& t = openItems();
     t.SetFilter("Stok < 10");
@@ -189,12 +295,13 @@ void BM_FilterOnePercent_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterOnePercent_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same plan as ours: the file scanned, what the filter keeps sorted.
 void BM_FilterOnePercent_Baseline(benchmark::State& state) {
     RawDb raw;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(raw.db,
-                           "SELECT rowid FROM Barang WHERE Stok < 10 ORDER BY KodeBrg, rowid", -1,
+                           "SELECT rowid FROM Barang WHERE Stok < 10 ORDER BY +KodeBrg, rowid", -1,
                            &stmt, nullptr);
         std::vector<long long> ids;
         while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -207,7 +314,7 @@ BENCHMARK(BM_FilterOnePercent_Baseline)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_OpenTableMemory(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
+    QString dir = itemDirectory();
     long long grown = 0;
     for (auto _ : state) {
         long long before = bench::residentBytes();
@@ -216,7 +323,7 @@ void BM_OpenTableMemory(benchmark::State& state) {
         t.SetTableName("Barang.db");
         t.Open();
         t.Last();
-        t.FindKey({QStringLiteral("A0001")});  // builds the row id index too
+        t.FindKey({kMiddleCode});
         grown = bench::residentBytes() - before;
     }
     state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
@@ -230,7 +337,7 @@ namespace {
 // Opening alone: reading the row ids of the view.
 void BM_OpenOnly(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
+    QString dir = itemDirectory();
     for (auto _ : state) {
         db::TTable t(nullptr, "Tablebrg");
         t.SetDatabaseName(dir);
