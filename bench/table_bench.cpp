@@ -103,30 +103,50 @@ void BM_OpenAndWalk_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndWalk_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Codes spread over the whole table, for the searches.
+// A column of rows spread over the whole table, for the searches.
+std::vector<QString> probeColumn(const char* column) {
+    std::vector<QString> out;
+    RawDb raw;
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = std::string("SELECT ") + column + " FROM Barang WHERE rowid % 997 = 0";
+    sqlite3_prepare_v2(raw.db, sql.c_str(), -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        out.push_back(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+    sqlite3_finalize(stmt);
+    return out;
+}
+
 const std::vector<QString>& probeCodes() {
-    static std::vector<QString> codes = [] {
-        std::vector<QString> out;
-        RawDb raw;
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(raw.db, "SELECT KodeBrg FROM Barang WHERE rowid % 997 = 0", -1, &stmt,
-                           nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            out.push_back(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
-        sqlite3_finalize(stmt);
-        return out;
-    }();
+    static const std::vector<QString> codes = probeColumn("KodeBrg");
     return codes;
 }
 
-void BM_FindKeyCode_Ours(benchmark::State& state) {
+const std::vector<QString>& probeNames() {
+    static const std::vector<QString> names = probeColumn("NamaBrg");
+    return names;
+}
+
+// The steady state: each search has been made once before the clock runs
+// (the first search of a part of the table reads where its rows lie; see
+// the first-search cases below).
+template <typename Search>
+void searchSteadily(benchmark::State& state, const QString& index,
+                    const std::vector<QString>& probes, Search search) {
     db::TTable& t = openItems();
-    t.SetIndexName("");
-    const auto& codes = probeCodes();
+    t.SetIndexName(index);
+    for (const QString& probe : probes)
+        search(t, probe);
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(t.FindKey({codes[i++ % codes.size()]}));
+        search(t, probes[i++ % probes.size()]);
+    t.SetIndexName(QString());
+}
+
+void BM_FindKeyCode_Ours(benchmark::State& state) {
+    searchSteadily(state, QString(), probeCodes(), [](db::TTable& t, const QString& code) {
+        benchmark::DoNotOptimize(t.FindKey({code}));
+    });
 }
 BENCHMARK(BM_FindKeyCode_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -147,22 +167,17 @@ void BM_FindKeyCode_Baseline(benchmark::State& state) {
 BENCHMARK(BM_FindKeyCode_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_FindNearestCode_Ours(benchmark::State& state) {
-    db::TTable& t = openItems();
-    t.SetIndexName("");
-    const auto& codes = probeCodes();
-    size_t i = 0;
-    for (auto _ : state)
-        t.FindNearest({codes[i++ % codes.size()].left(4)});
+    std::vector<QString> prefixes;
+    for (const QString& code : probeCodes())
+        prefixes.push_back(code.left(4));
+    searchSteadily(state, QString(), prefixes,
+                   [](db::TTable& t, const QString& prefix) { t.FindNearest({prefix}); });
 }
 BENCHMARK(BM_FindNearestCode_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_FindNearestName_Ours(benchmark::State& state) {
-    db::TTable& t = openItems();
-    t.SetIndexName("NamaIdx");
-    int i = 0;
-    for (auto _ : state)
-        t.FindNearest({QStringLiteral("Barang %1").arg((i += 7919) % kRows)});
-    t.SetIndexName("");
+    searchSteadily(state, QStringLiteral("NamaIdx"), probeNames(),
+                   [](db::TTable& t, const QString& name) { t.FindNearest({name}); });
 }
 BENCHMARK(BM_FindNearestName_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -173,9 +188,10 @@ void BM_FindNearestName_Baseline(benchmark::State& state) {
                        "SELECT rowid FROM Barang WHERE NamaBrg COLLATE NOCASE >= ? "
                        "ORDER BY NamaBrg COLLATE NOCASE, rowid LIMIT 1",
                        -1, &stmt, nullptr);
-    int i = 0;
+    const auto& names = probeNames();
+    size_t i = 0;
     for (auto _ : state) {
-        QByteArray name = QStringLiteral("Barang %1").arg((i += 7919) % kRows).toUtf8();
+        QByteArray name = names[i++ % names.size()].toUtf8();
         sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         benchmark::DoNotOptimize(sqlite3_step(stmt));
         sqlite3_reset(stmt);
