@@ -352,4 +352,77 @@ TEST_F(TableViewTest, ADetailRangeLargerThanABlock) {
     EXPECT_EQ(sub.FieldByName("KodeBrg")->AsString(), "L9999");
 }
 
+// Orders of several columns (a key of two), and an order on a column that
+// may be empty (read whole): positions, walks and new rows as the file has
+// them.
+TEST(TableViewOrdersTest, KeysOfTwoColumnsAndColumnsThatMayBeEmpty) {
+    dbtest::TempDatabase base;
+    base.create("jual1.db",
+                dbtest::textColumn("NoJual", 5) + ", " + dbtest::textColumn("Kdbrg", 5) + ", " +
+                    dbtest::floatColumn("Jumlah") + ", PRIMARY KEY (\"NoJual\", \"Kdbrg\")",
+                "CREATE INDEX \"JumlahIdx\" ON \"jual1\" (\"Jumlah\");");
+    base.exec("jual1.db",
+              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i < 19999) "
+              "INSERT INTO jual1 SELECT printf('J%04d', (i * 7) % 2000), "
+              "printf('B%04d', i / 2000 * 37 % 100), "
+              "CASE WHEN i % 11 = 0 THEN NULL ELSE (i * 13) % 50 END FROM n");
+    auto fileOrder = [&](const QString& order) {
+        QStringList out;
+        sqlite3* db = nullptr;
+        sqlite3_open(base.path("jual1.db").toUtf8().constData(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(
+            db, ("SELECT NoJual || '/' || Kdbrg FROM jual1 ORDER BY " + order).toUtf8().constData(),
+            -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return out;
+    };
+    struct Case {
+        const char* index;
+        const char* order;
+    } cases[] = {{"", "NoJual, Kdbrg"}, {"JumlahIdx", "Jumlah, rowid"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto open = [&] {
+            auto t = std::make_unique<TTable>(nullptr, "Table1");
+            t->SetDatabaseName(base.dir());
+            t->SetTableName("jual1.db");
+            t->SetIndexName(c.index);
+            t->Open();
+            return t;
+        };
+        auto row = [](TTable& t) {
+            return t.FieldByName("NoJual")->AsString() + "/" + t.FieldByName("Kdbrg")->AsString();
+        };
+        const QStringList expected = fileOrder(c.order);
+        for (int pos : {0, 700, 9999, 15000, 19999}) {
+            auto t = open();
+            t->SetRecNo(pos + 1);
+            EXPECT_EQ(row(*t), expected[pos]) << pos;
+            t->Next();
+            EXPECT_EQ(row(*t), expected[std::min(pos + 1, 19999)]) << pos;
+        }
+        auto t = open();
+        t->SetRecNo(12001);
+        t->Insert();
+        t->FieldByName("NoJual")->SetAsString("J0999");
+        t->FieldByName("Kdbrg")->SetAsString("B0050");
+        t->FieldByName("Jumlah")->SetAsFloat(25.5);
+        t->Post();
+        const QStringList after = fileOrder(c.order);
+        EXPECT_EQ(t->RecNo(), after.indexOf("J0999/B0050") + 1);
+        QStringList walked;
+        for (t->First(); !t->Eof(); t->Next())
+            walked << row(*t);
+        EXPECT_EQ(walked, after);
+        t->SetRecNo(after.indexOf("J0999/B0050") + 1);
+        ASSERT_EQ(row(*t), "J0999/B0050");
+        t->Delete();
+        EXPECT_EQ(t->RecordCount(), 20000);
+    }
+}
+
 }  // namespace
