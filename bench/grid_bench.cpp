@@ -3,7 +3,8 @@
 // over the same file fetched to the end, in the same run. The counter
 // first_paint_ms is the time from before the table opens (ours), or before
 // the database opens (the baseline), to the grid's first paint: what a user
-// waits for between asking for the window and seeing its rows.
+// waits for between asking for the window and seeing its rows. Repeated;
+// medians count.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,7 +73,11 @@ void BM_GridShowAndLast_Ours(benchmark::State& state) {
     }
     state.counters["first_paint_ms"] = firstPaintMs;
 }
-BENCHMARK(BM_GridShowAndLast_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridShowAndLast_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 void BM_GridShowAndLast_Baseline(benchmark::State& state) {
     app();
@@ -105,6 +110,10 @@ void BM_GridShowAndLast_Baseline(benchmark::State& state) {
     }
     state.counters["first_paint_ms"] = firstPaintMs;
 }
-BENCHMARK(BM_GridShowAndLast_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridShowAndLast_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

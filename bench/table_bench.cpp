@@ -20,6 +20,10 @@ namespace {
 constexpr int kRows = bench::kLargeItems;
 constexpr int kFirstSearchRepetitions = 9;
 
+// A code and a name in the middle of their orders.
+const QString kMiddleCode = bench::largeItemCode(kRows / 2 + 1234);
+const QString kMiddleName = QStringLiteral("Barang 5");
+
 QString itemDirectory() {
     return bench::largeStoreDirectory();
 }
@@ -52,6 +56,27 @@ void warmItemFile() {
     while (!file.read(1 << 20).isEmpty()) {
     }
 }
+
+// What an open table holds in memory after going to its last row and a key
+// search in the middle. Registered first, so that no earlier case has left
+// freed memory to reuse.
+void BM_OpenTableMemory(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    QString dir = itemDirectory();
+    long long grown = 0;
+    for (auto _ : state) {
+        long long before = bench::residentBytes();
+        db::TTable t(nullptr, "Tablebrg");
+        t.SetDatabaseName(dir);
+        t.SetTableName("Barang.db");
+        t.Open();
+        t.Last();
+        t.FindKey({kMiddleCode});
+        grown = bench::residentBytes() - before;
+    }
+    state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenTableMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenAndWalk_Ours(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
@@ -221,9 +246,6 @@ void firstSearchAfterOpen(benchmark::State& state, const QString& index, Search 
     }
 }
 
-const QString kMiddleCode = bench::largeItemCode(kRows / 2 + 1234);
-const QString kMiddleName = QStringLiteral("Barang 5");
-
 void BM_FirstFindKey_Ours(benchmark::State& state) {
     firstSearchAfterOpen(state, QString(), [&state](db::TTable& t) {
         if (!t.FindKey({kMiddleCode}))
@@ -327,24 +349,6 @@ void BM_FilterOnePercent_Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FilterOnePercent_Baseline)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_OpenTableMemory(benchmark::State& state) {
-    db::setFormatSettings(db::FormatSettings::english());
-    QString dir = itemDirectory();
-    long long grown = 0;
-    for (auto _ : state) {
-        long long before = bench::residentBytes();
-        db::TTable t(nullptr, "Tablebrg");
-        t.SetDatabaseName(dir);
-        t.SetTableName("Barang.db");
-        t.Open();
-        t.Last();
-        t.FindKey({kMiddleCode});
-        grown = bench::residentBytes() - before;
-    }
-    state.counters["resident_MB"] = double(grown) / (1024.0 * 1024.0);
-}
-BENCHMARK(BM_OpenTableMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
