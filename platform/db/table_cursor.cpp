@@ -150,7 +150,7 @@ void TableCursor::changed() {
     sought_ = kMissing;
 }
 
-bool TableCursor::startStream() {
+void TableCursor::startStream() {
     stream_ = std::make_unique<Statement>(db_->handle(),
                                           QStringLiteral("SELECT rowid, ") + selectList_ +
                                               QStringLiteral(" FROM ") + schema_->qualifiedName() +
@@ -161,7 +161,6 @@ bool TableCursor::startStream() {
     bindCondition(*stream_, next);
     streamPos_ = 0;
     db_->registerReader([this] { releaseStream(); }, this);
-    return true;
 }
 
 bool TableCursor::streamTo(int pos) {

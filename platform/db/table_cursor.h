@@ -6,14 +6,18 @@
 // order's index when it is first needed (from the nearest block read, or by
 // skipping from either end). The position of a row is the number of rows
 // before it: found among the blocks read, or counted by SQLite from the
-// nearer end of the view. A filtered view, or one ordered on a column that
-// may be empty, is read whole (SQLite scans the file for the filter anyway).
+// nearest block read or from an end of the view. A filtered view, or one
+// ordered on a column that may be empty, is read whole (SQLite scans the
+// file for the filter anyway).
 //
 // The count and the positions hold what the file held when the view was
 // last read (opened, refreshed, reordered, filtered), together with the rows
 // this program has since added, changed and deleted through the table; rows
-// another program adds or deletes show after the next read. Rows are read
-// through one open statement while a walk goes forward, else row by row.
+// another program adds or deletes show after the next read. Reading again
+// reads nothing when neither the view nor the file changed since (SQLite's
+// data version of the file tells of other programs, the connection's count
+// of its writes to the file of this one). Rows are read through one open
+// statement while a walk goes forward, else row by row.
 #pragma once
 
 #include <QHash>
@@ -178,7 +182,7 @@ class TableCursor {
     // A write of the table's own, taken into the view, leaves it current.
     void tookOwnWrite();
 
-    bool startStream();
+    void startStream();
     bool streamTo(int pos);
     void pointFetch(qint64 rowid, Record& record);
 
