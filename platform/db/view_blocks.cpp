@@ -25,6 +25,9 @@ int ViewBlocks::blockAt(int pos) const {
 }
 
 std::optional<qint64> ViewBlocks::rowidAt(int pos) const {
+    // Past the last block: a walk reading on asks this for every row.
+    if (blocks_.empty() || pos >= blocks_.back().end())
+        return std::nullopt;
     const int i = blockAt(pos);
     if (i < 0)
         return std::nullopt;
@@ -73,6 +76,11 @@ void ViewBlocks::add(int start, const std::vector<qint64>& rowids) {
 }
 
 void ViewBlocks::add(int pos, qint64 rowid) {
+    if (!blocks_.empty() && blocks_.back().end() == pos &&
+        blocks_.back().rowids.size() < size_t(kBlockRows)) {
+        blocks_.back().rowids.push_back(rowid);
+        return;
+    }
     add(pos, std::vector<qint64>{rowid});
 }
 
