@@ -89,20 +89,37 @@ QString itemDirectory(int rows) {
     return dirPath;
 }
 
-long long residentBytes() {
-    // RssAnon: the process's own resident memory. Pages of table files that
-    // SQLite maps are shared page cache and are not counted.
+namespace {
+
+// A "<key>: <n> kB" line of /proc/self/status, in bytes; 0 without one.
+long long statusBytes(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     long long kilobytes = 0;
     while (status >> key) {
-        if (key == "RssAnon:") {
+        if (key == wanted) {
             status >> kilobytes;
             return kilobytes * 1024;
         }
         std::getline(status, key);
     }
     return 0;
+}
+
+}  // namespace
+
+long long residentBytes() {
+    // RssAnon: the process's own resident memory. Pages of table files that
+    // SQLite maps are shared page cache and are not counted.
+    return statusBytes("RssAnon:");
+}
+
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+long long peakBytes() {
+    return statusBytes("VmHWM:");
 }
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 // Shared by the benchmarks: a generated item table of a chosen size (the
 // report benchmark's; the others use the large store of large_store.h), the
-// process's own resident memory, and a main that prints, after the run, the
-// ratio of each measured case to its baseline (cases named "<Family>_Ours"
-// and "<Family>_Baseline").
+// process's own resident memory and its peak, and a main that prints, after
+// the run, the ratio of each measured case to its baseline (cases named
+// "<Family>_Ours" and "<Family>_Baseline").
 #pragma once
 
 #include <QString>
@@ -18,5 +18,11 @@ QString itemDirectory(int rows);
 // Resident memory of this process in bytes, without the pages of mapped
 // files (those are the system's shared page cache).
 long long residentBytes();
+
+// The peak of this process's resident memory (all of it, mapped files too)
+// since the last resetPeak, in bytes; resetPeak starts counting again from
+// what is resident now.
+void resetPeak();
+long long peakBytes();
 
 }  // namespace bench

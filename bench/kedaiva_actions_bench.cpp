@@ -79,7 +79,7 @@ const Store& demoStore() {
 }
 
 // Message and error boxes answer at once (an error is recorded, so that the
-// case fails); nothing is shown modally.
+// case fails); nothing is shown modally, no progress window shows.
 class QuietDialogs : public ui::DialogService {
   public:
     QuietDialogs() { previous_ = ui::setDialogService(this); }
@@ -92,6 +92,13 @@ class QuietDialogs : public ui::DialogService {
     void errorBox(const QString& text) override { errors << text; }
     int showModal(ui::TForm&) override { return ui::mrCancel; }
     void preview(ui::PreviewDocument&) override {}
+    std::unique_ptr<ui::ProgressWindow> progress(const QString&, bool) override {
+        struct Silent : ui::ProgressWindow {
+            void setStage(const QString&, int) override {}
+            bool step(int) override { return true; }
+        };
+        return std::make_unique<Silent>();
+    }
     QStringList errors;
 
   private:

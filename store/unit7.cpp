@@ -130,8 +130,13 @@ void TForm7::Edit1Change() {
 }
 
 void TForm7::FormClose(ui::TCloseAction&) {
-    DataModule2->Tablejual->SetFilter(QString());
-    DataModule2->Tablejual->SetFiltered(false);
+    db::TTable* sales = DataModule2->Tablejual;
+    sales->SetFilter(QString());
+    // While a new sale is entered with no filter on, there is nothing to
+    // switch off, and going to the first sale would leave the new one.
+    if (sales->State() == db::dsInsert && !sales->Filtered())
+        return;
+    sales->SetFiltered(false);
 }
 
 }  // namespace kedaiva

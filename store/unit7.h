@@ -58,7 +58,9 @@ class TForm7 : public ui::TForm {
     // (the first sale stays current when none has it). Otherwise: eight
     // characters filter the sale headers to that customer code.
     void Edit1Change();
-    // Switches the customer filter off, which makes the first sale current.
+    // Switches the customer filter off, which makes the first sale current;
+    // while a new sale is entered with no filter on, it leaves the new sale
+    // alone.
     void FormClose(ui::TCloseAction& action);
 };
 

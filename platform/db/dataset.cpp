@@ -59,17 +59,7 @@ void TDataSet::dropPending() {
     std::vector<TDataSource*> sources = sources_;
     for (TDataSource* s : sources)
         s->masterGone();
-    state_ = dsBrowse;
-    modified_ = false;
-    insertPos_ = -1;
-    int n = internalRowCount();
-    if (pos_ >= n)
-        pos_ = n - 1;
-    bof_ = eof_ = n == 0;
-    rowCache_.clear();
-    loadCurrent();
-    notify(DataEvent::DataSetChanged);
-    notify(DataEvent::StateChanged);
+    showStoredRecord();
 }
 
 // ---------------------------------------------------------------- fields
@@ -526,6 +516,10 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert)
         return;
     settleDetails();
+    showStoredRecord();
+}
+
+void TDataSet::showStoredRecord() {
     state_ = dsBrowse;
     modified_ = false;
     insertPos_ = -1;

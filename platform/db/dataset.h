@@ -237,6 +237,9 @@ class TDataSet : public QObject {
     // Tells the data sources that follow this data set that it is going
     // away; they let go of it.
     void releaseSources();
+    // Leaves edit or insert state without writing: the stored record is
+    // current again and the followers are told.
+    void showStoredRecord();
     // Fills lookup and calculated fields of the record.
     void calculateFields(Record& record);
     // Takes ownership of a field made by the subclass (dynamic fields).

@@ -1,46 +1,24 @@
 #include "band_layout.h"
 
+#include <algorithm>
+
 #include "qrbands.h"
 #include "qrprintables.h"
 
 namespace report {
 
-namespace {
-
-constexpr double kMmPerPixel96 = 25.4 / 96;
-
-void addFrame(Page& page, const TQRFrame& frame, const QRectF& r) {
-    const double w = frame.Width * kMmPerPixel96;
-    // Lines lie inside the rectangle, against its edges.
-    auto line = [&](QPointF a, QPointF b) {
-        page.items.push_back(LineItem{a, b, frame.Color, frame.Width});
-    };
-    if (frame.DrawTop)
-        line({r.left(), r.top() + w / 2}, {r.right(), r.top() + w / 2});
-    if (frame.DrawBottom)
-        line({r.left(), r.bottom() - w / 2}, {r.right(), r.bottom() - w / 2});
-    if (frame.DrawLeft)
-        line({r.left() + w / 2, r.top()}, {r.left() + w / 2, r.bottom()});
-    if (frame.DrawRight)
-        line({r.right() - w / 2, r.top()}, {r.right() - w / 2, r.bottom()});
-}
-
-}  // namespace
-
-QStringList wrapText(const QString& text, const PageFont& font, double width,
-                     const TextMetrics& metrics) {
+QStringList wrapText(const QString& text, const FontMeasure& measure, double width) {
     // Most texts are short: no need to measure them.
-    if (text.size() * metrics.maxCharWidth(font) <= width || metrics.width(font, text) <= width) {
+    if (double(text.size()) * measure.maxCharWidth() <= width || measure.width(text) <= width)
         return {text};
-    }
     QStringList lines;
-    int start = 0;
+    qsizetype start = 0;
     while (start < text.size()) {
-        int lastFit = -1;  // end of the longest part that fits, at a blank
-        int i = start;
+        qsizetype lastFit = -1;  // end of the longest part that fits, at a blank
+        qsizetype i = start;
         while (i <= text.size()) {
             if (i == text.size() || text[i] == QLatin1Char(' ')) {
-                if (i > start && metrics.width(font, text.mid(start, i - start)) <= width) {
+                if (i > start && measure.width(QStringView(text).mid(start, i - start)) <= width) {
                     lastFit = i;
                 } else if (i > start) {
                     break;
@@ -48,7 +26,7 @@ QStringList wrapText(const QString& text, const PageFont& font, double width,
             }
             ++i;
         }
-        int end = lastFit;
+        qsizetype end = lastFit;
         if (end < 0) {  // the first word alone is too wide
             end = start;
             while (end < text.size() && text[end] != QLatin1Char(' '))
@@ -62,39 +40,90 @@ QStringList wrapText(const QString& text, const PageFont& font, double width,
     return lines;
 }
 
-void placeBand(Page& page, const TQRPage& paper, const TQRCustomBand& band, double top,
-               const PrintableText& textOf, const TextMetrics& metrics) {
-    const QRectF r(paper.LeftMargin, top, paper.BandWidth(), band.Height());
-    if (band.Color() != QColor(Qt::white))
-        page.items.push_back(RectItem{r, band.Color()});
+QStringList wrapText(const QString& text, const PageFont& font, double width, const TextMetrics&) {
+    return wrapText(text, measureOf(font), width);
+}
+
+const BandPlacer::Look& BandPlacer::lookOf(const TQRPrintable& printable,
+                                           const QColor& background) {
+    auto it = looks_.find(&printable);
+    if (it == looks_.end()) {
+        const TQRFont font = printable.Font();
+        const PageFont pf = pageFont(font);
+        const Look look{pages_.textStyle(TextStyle{pf, font.Color, background}), &measureOf(pf)};
+        it = looks_.emplace(&printable, look).first;
+    }
+    return it->second;
+}
+
+void BandPlacer::addFrame(const TQRFrame& frame, const QRectF& r) {
+    const double w = frame.Width * kMmPerLayoutPixel;
+    // Lines lie inside the rectangle, against its edges.
+    auto line = [&](QPointF a, QPointF b) {
+        pages_.addLine(LineItem{a, b, frame.Color, frame.Width});
+    };
+    if (frame.DrawTop)
+        line({r.left(), r.top() + w / 2}, {r.right(), r.top() + w / 2});
+    if (frame.DrawBottom)
+        line({r.left(), r.bottom() - w / 2}, {r.right(), r.bottom() - w / 2});
+    if (frame.DrawLeft)
+        line({r.left() + w / 2, r.top()}, {r.left() + w / 2, r.bottom()});
+    if (frame.DrawRight)
+        line({r.right() - w / 2, r.top()}, {r.right() - w / 2, r.bottom()});
+}
+
+void BandPlacer::place(const TQRCustomBand& band, double top, const PrintableText& textOf) {
+    const QRectF r(paper_.LeftMargin, top, paper_.BandWidth(), band.Height());
+    const QColor color = band.Color();
+    if (color != QColor(Qt::white))
+        pages_.addRect(RectItem{r, color});
 
     for (const TQRPrintable* p : band.Printables()) {
-        const QStringList texts = textOf(*p);
-        if (texts.isEmpty())
+        texts_.clear();
+        textOf(*p, texts_);
+        if (texts_.isEmpty())
             continue;
-        const TQRFont font = p->Font();
-        const PageFont pf = pageFont(font);
-        const double lineHeight = metrics.lineHeight(pf);
+        const Look& look = lookOf(*p, color);
+        const FontMeasure& measure = *look.measure;
+        const double lineHeight = measure.lineHeight();
         const double left = p->AlignToBand() ? r.left() : r.left() + p->Left();
-        const double width = r.right() - left;
-        double y = top + p->Top();
-        for (const QString& text : texts) {
+        const auto* memo = dynamic_cast<const TQRMemo*>(p);
+        const double width = memo && memo->Width() > 0 ? memo->Width() : r.right() - left;
+        const double y = top + p->Top();
+
+        // The lines as they print: an empty line keeps its place.
+        lines_.clear();
+        for (const QString& text : std::as_const(texts_)) {
             if (text.isEmpty()) {
-                y += lineHeight;
-                continue;
-            }
-            for (const QString& line : wrapText(text, pf, width, metrics)) {
-                double x = left;
-                if (p->AlignToBand() && p->Alignment() != taLeftJustify) {
-                    double free = width - metrics.width(pf, line);
-                    x += p->Alignment() == taCenter ? free / 2 : free;
-                }
-                page.items.push_back(TextItem{QPointF(x, y), pf, font.Color, line});
-                y += lineHeight;
+                lines_.append(QString());
+            } else if (double(text.size()) * measure.maxCharWidth() <= width) {
+                lines_.append(text);
+            } else {
+                lines_.append(wrapText(text, measure, width));
             }
         }
+        if (memo) {
+            double boxWidth = memo->Width();
+            if (boxWidth <= 0) {
+                for (const QString& line : std::as_const(lines_))
+                    boxWidth = std::max(boxWidth, measure.width(line));
+            }
+            pages_.addRect(
+                RectItem{QRectF(left, y, boxWidth, lineHeight * double(lines_.size())), color});
+        }
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QString& line = lines_[i];
+            if (line.isEmpty())
+                continue;
+            double x = left;
+            if (p->AlignToBand() && p->Alignment() != taLeftJustify) {
+                const double free = width - measure.width(line);
+                x += p->Alignment() == taCenter ? free / 2 : free;
+            }
+            pages_.addText(QPointF(x, y + lineHeight * double(i)), look.style, line);
+        }
     }
-    addFrame(page, band.Frame(), r);
+    addFrame(band.Frame(), r);
 }
 
 }  // namespace report

@@ -59,19 +59,16 @@ std::vector<const TQRCustomBand*> printOrder(const std::vector<TQRCustomBand*>& 
 PageSet TQuickRep::layoutPages() const {
     PageSet set;
     set.paper = QSizeF(page_.Width(), page_.Length());
-    report::Page& page = set.pages.emplace_back();
-    TextMetrics metrics;
+    set.addPage();
+    BandPlacer placer(set, page_);
     double top = page_.TopMargin;
     const double left = page_.LeftMargin;
     const double right = left + page_.BandWidth();
     for (const TQRCustomBand* band : printOrder(bands_)) {
-        placeBand(
-            page, page_, *band, top, [](const TQRPrintable& p) { return p.designLines(); },
-            metrics);
+        placer.place(*band, top,
+                     [](const TQRPrintable& p, QStringList& lines) { lines = p.designLines(); });
         const double bottom = top + band->Height();
-        auto line = [&](QPointF a, QPointF b) {
-            page.items.push_back(LineItem{a, b, kOutline, 1});
-        };
+        auto line = [&](QPointF a, QPointF b) { set.addLine(LineItem{a, b, kOutline, 1}); };
         line({left, top}, {right, top});
         line({left, bottom}, {right, bottom});
         line({left, top}, {left, bottom});

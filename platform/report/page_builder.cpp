@@ -84,7 +84,8 @@ struct GroupState {
 
 class Builder {
   public:
-    explicit Builder(TQuickRep& report) : report_(report), paper_(report.Page()) {
+    Builder(TQuickRep& report, const std::function<bool(int)>& keepGoing)
+        : report_(report), paper_(report.Page()), keepGoing_(keepGoing) {
         for (TQRCustomBand* band : report.Bands()) {
             if (auto* g = dynamic_cast<TQRGroup*>(band)) {
                 if (g->Master() == &report)
@@ -130,7 +131,7 @@ class Builder {
             printDetailBlock(false);
         }
         printKind(rbSummary);
-        addPageFrames();
+        addPageFrame();
         return std::move(pages_);
     }
 
@@ -146,7 +147,11 @@ class Builder {
     double bottom() const { return paper_.Length() - paper_.BottomMargin; }
 
     void startPage(bool first) {
-        pages_.pages.emplace_back();
+        if (!first)
+            addPageFrame();
+        if (keepGoing_ && !keepGoing_(pages_.pageCount()))
+            throw BuildCancelled{};
+        pages_.addPage();
         y_ = paper_.TopMargin;
         bandsOnPage_ = false;
         if (first) {
@@ -182,9 +187,8 @@ class Builder {
     }
 
     void place(TQRCustomBand& band) {
-        placeBand(
-            pages_.pages.back(), paper_, band, y_,
-            [this](const TQRPrintable& p) { return textOf(p); }, metrics_);
+        placer_.place(band, y_,
+                      [this](const TQRPrintable& p, QStringList& lines) { textOf(p, lines); });
         for (TQRPrintable* p : band.Printables()) {
             if (auto* e = dynamic_cast<TQRExpr*>(p); e && e->ResetAfterPrint()) {
                 auto& sums = exprs_.at(e).sums;
@@ -202,26 +206,25 @@ class Builder {
         }
     }
 
-    QStringList textOf(const TQRPrintable& p) {
-        if (auto* label = dynamic_cast<const TQRLabel*>(&p))
-            return {label->Caption()};
-        if (auto* memo = dynamic_cast<const TQRMemo*>(&p))
-            return memo->Lines();
-        if (dynamic_cast<const TQRSysData*>(&p))
-            return {today_};
-        if (auto* text = dynamic_cast<const TQRDBText*>(&p)) {
+    void textOf(const TQRPrintable& p, QStringList& lines) {
+        if (auto* label = dynamic_cast<const TQRLabel*>(&p)) {
+            lines.append(label->Caption());
+        } else if (auto* memo = dynamic_cast<const TQRMemo*>(&p)) {
+            lines = memo->Lines();
+        } else if (dynamic_cast<const TQRSysData*>(&p)) {
+            lines.append(today_);
+        } else if (auto* text = dynamic_cast<const TQRDBText*>(&p)) {
             db::TDataSet* ds = text->DataSet();
             if (!hasRow(ds) || text->DataField().isEmpty())
-                return {};
-            db::TField* field = ds->FindField(text->DataField());
-            return field ? QStringList{field->DisplayText()} : QStringList{};
-        }
-        if (auto* expr = dynamic_cast<const TQRExpr*>(&p)) {
+                return;
+            if (db::TField* field = ds->FindField(text->DataField()))
+                lines.append(field->DisplayText());
+        } else if (auto* expr = dynamic_cast<const TQRExpr*>(&p)) {
             const ExprState& state = exprs_.at(expr);
             Evaluation r = state.expression.evaluate(*names_, state.sums);
-            return r.complete ? QStringList{exprValueText(r.value)} : QStringList{};
+            if (r.complete)
+                lines.append(exprValueText(r.value));
         }
-        return {};
     }
 
     void printKind(TQRBandType type) {
@@ -306,31 +309,30 @@ class Builder {
             print(*footer, true);
     }
 
-    void addPageFrames() {
+    // The lines around the printable area, on top of the page just done.
+    void addPageFrame() {
         const TQRFrame& frame = report_.Frame();
         if (!frame.DrawTop && !frame.DrawBottom && !frame.DrawLeft && !frame.DrawRight)
             return;
         const double w = frame.Width * 25.4 / 96;
         const double l = paper_.LeftMargin, r = paper_.Width() - paper_.RightMargin;
         const double t = paper_.TopMargin, b = bottom();
-        for (Page& page : pages_.pages) {
-            auto line = [&](QPointF a, QPointF c) {
-                page.items.push_back(LineItem{a, c, frame.Color, frame.Width});
-            };
-            if (frame.DrawTop)
-                line({l, t + w / 2}, {r, t + w / 2});
-            if (frame.DrawBottom)
-                line({l, b - w / 2}, {r, b - w / 2});
-            if (frame.DrawLeft)
-                line({l + w / 2, t}, {l + w / 2, b});
-            if (frame.DrawRight)
-                line({r - w / 2, t}, {r - w / 2, b});
-        }
+        auto line = [&](QPointF a, QPointF c) {
+            pages_.addLine(LineItem{a, c, frame.Color, frame.Width});
+        };
+        if (frame.DrawTop)
+            line({l, t + w / 2}, {r, t + w / 2});
+        if (frame.DrawBottom)
+            line({l, b - w / 2}, {r, b - w / 2});
+        if (frame.DrawLeft)
+            line({l + w / 2, t}, {l + w / 2, b});
+        if (frame.DrawRight)
+            line({r - w / 2, t}, {r - w / 2, b});
     }
 
     TQuickRep& report_;
     const TQRPage paper_;
-    TextMetrics metrics_;
+    const std::function<bool(int)>& keepGoing_;
     std::vector<GroupState> groups_;
     std::vector<TQRSubDetail*> subDetails_;
     TQRCustomBand* firstDetail_ = nullptr;
@@ -338,14 +340,15 @@ class Builder {
     std::unique_ptr<NameResolver> names_;
     QString today_;
     PageSet pages_;
+    BandPlacer placer_{pages_, paper_};
     double y_ = 0;
     bool bandsOnPage_ = false;
 };
 
 }  // namespace
 
-PageSet buildReportPages(TQuickRep& report) {
-    return Builder(report).build();
+PageSet buildReportPages(TQuickRep& report, const std::function<bool(int)>& keepGoing) {
+    return Builder(report, keepGoing).build();
 }
 
 PageSet TQuickRep::buildPages() {

@@ -12,17 +12,25 @@
 // sub-detail once, and no group.
 #pragma once
 
+#include <functional>
+
 #include "page_model.h"
 
 namespace report {
 
 class TQuickRep;
 
+// Thrown by buildReportPages when it was told to stop.
+struct BuildCancelled {};
+
 // Builds the pages. Before the walk a change pending on the report's data set
 // is posted (or dropped when nothing changed); after it the data set stands
 // on its last row. Fails with EReportError "<name>: Invalid expression ..."
 // for an expression that cannot be parsed, before any cursor moves, and with
 // the errors of the table layer and of expression values as they occur.
-PageSet buildReportPages(TQuickRep& report);
+// keepGoing, when given, is asked before each new page with the number of
+// pages done; when it answers false the walk stops where it is (the data set
+// stays on that row) with BuildCancelled.
+PageSet buildReportPages(TQuickRep& report, const std::function<bool(int)>& keepGoing = {});
 
 }  // namespace report

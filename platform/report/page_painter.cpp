@@ -1,8 +1,8 @@
 #include "page_painter.h"
 
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPaintDevice>
+#include <optional>
+#include <vector>
 
 #include "fonts.h"
 
@@ -10,50 +10,61 @@ namespace report {
 
 namespace {
 
-constexpr double kMmPerPixel96 = 25.4 / 96;
-
-struct FontOnDevice {
+// The font of a style and the distance from the top of a line's box to the
+// baseline, in layout pixels.
+struct StyleFont {
     QFont font;
     double ascent;
 };
 
+QRectF layoutRect(const QRectF& mm) {
+    return QRectF(mm.topLeft() / kMmPerLayoutPixel, mm.size() / kMmPerLayoutPixel);
+}
+
 }  // namespace
 
-void paintPage(QPainter& painter, const Page& page, double pxPerMm) {
-    // A point size that gives the wanted height in pixels on this device.
-    const double pointScale = pxPerMm * 25.4 / painter.device()->logicalDpiY();
-    QHash<QString, FontOnDevice> fonts;
-    auto fontFor = [&](const PageFont& f) -> const FontOnDevice& {
-        QString key = f.family + QLatin1Char('/') + QString::number(f.size);
-        auto it = fonts.find(key);
-        if (it == fonts.end()) {
-            QFont font = qtFont(f, f.size * pointScale);
-            it = fonts.insert(key, {font, QFontMetricsF(font, painter.device()).ascent()});
+void paintPage(QPainter& painter, const PageSet& pages, int page, double pxPerMm) {
+    std::vector<std::optional<StyleFont>> fonts(size_t(pages.styleCount()));
+    auto fontFor = [&](const TextDraw& t) -> const StyleFont& {
+        std::optional<StyleFont>& f = fonts[size_t(t.styleId)];
+        if (!f) {
+            f = StyleFont{drawingFont(t.style.font),
+                          measureOf(t.style.font).ascent() / kMmPerLayoutPixel};
         }
-        return *it;
+        return *f;
     };
 
     painter.save();
+    // Everything is drawn in layout pixels (96 per inch), scaled to the
+    // device, so that texts take the same room on every device.
+    painter.scale(pxPerMm * kMmPerLayoutPixel, pxPerMm * kMmPerLayoutPixel);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const PageItem& item : page.items) {
-        if (const auto* r = std::get_if<RectItem>(&item)) {
-            painter.fillRect(QRectF(r->rect.x() * pxPerMm, r->rect.y() * pxPerMm,
-                                    r->rect.width() * pxPerMm, r->rect.height() * pxPerMm),
-                             r->fill);
-        } else if (const auto* l = std::get_if<LineItem>(&item)) {
-            QPen pen(l->color, l->width * kMmPerPixel96 * pxPerMm);
+    int currentStyle = -1;
+    pages.visit(
+        page, [&](const RectItem& r) { painter.fillRect(layoutRect(r.rect), r.fill); },
+        [&](const LineItem& l) {
+            QPen pen(l.color, l.width);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(l->from * pxPerMm, l->to * pxPerMm);
-        } else {
-            const auto& t = std::get<TextItem>(item);
-            const FontOnDevice& f = fontFor(t.font);
-            painter.setFont(f.font);
-            painter.setPen(t.color);
-            painter.drawText(QPointF(t.pos.x() * pxPerMm, t.pos.y() * pxPerMm + f.ascent), t.text);
-        }
-    }
+            painter.drawLine(l.from / kMmPerLayoutPixel, l.to / kMmPerLayoutPixel);
+            currentStyle = -1;
+        },
+        [&](const TextDraw& t) {
+            if (t.fillBox) {
+                painter.fillRect(layoutRect(QRectF(t.pos, QSizeF(t.boxWidth, t.boxHeight))),
+                                 t.style.background);
+            }
+            const StyleFont& f = fontFor(t);
+            if (t.styleId != currentStyle) {
+                painter.setFont(f.font);
+                painter.setPen(t.style.color);
+                currentStyle = t.styleId;
+            }
+            painter.drawText(
+                QPointF(t.pos.x() / kMmPerLayoutPixel, t.pos.y() / kMmPerLayoutPixel + f.ascent),
+                QString::fromRawData(t.text.data(), t.text.size()));
+        });
     painter.restore();
 }
 

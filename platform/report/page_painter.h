@@ -8,9 +8,12 @@
 
 namespace report {
 
-// Draws the page's items with the painter, whose origin is the paper's top
-// left corner, at pxPerMm device pixels per millimetre. Fonts are sized so that
-// texts keep their place at any scale on any device. Draws no paper background.
-void paintPage(QPainter& painter, const Page& page, double pxPerMm);
+// Draws the items of page (0-based) of the set with the painter, whose origin
+// is the paper's top left corner, at pxPerMm device pixels per millimetre.
+// Everything is drawn in layout pixels (fonts.h) scaled to the device, so a
+// text takes the room that the text measurement gives it at any scale on any
+// device. A text whose box must be filled gets its background first. Draws
+// no paper background.
+void paintPage(QPainter& painter, const PageSet& pages, int page, double pxPerMm);
 
 }  // namespace report

@@ -67,9 +67,20 @@ QString itemLine(const PageItem& item) {
     const auto& t = std::get<TextItem>(item);
     QString line =
         QStringLiteral("text %1 %2 %3 ").arg(point(t.pos), family(t.font.family), mm(t.font.size));
-    if (t.color != QColor(Qt::black))
+    if (t.background != QColor(Qt::white)) {
+        line += t.color.name() + QLatin1Char(' ') + t.background.name() + QLatin1Char(' ');
+    } else if (t.color != QColor(Qt::black)) {
         line += t.color.name() + QLatin1Char(' ');
+    }
     return line + quoted(t.text);
+}
+
+// The text form of one page: its number, then its items.
+QString pageText(const PageSet& pages, int page) {
+    QString out = QStringLiteral("page %1\n").arg(page + 1);
+    for (const PageItem& item : pages.items(page))
+        out += itemLine(item) + QLatin1Char('\n');
+    return out;
 }
 
 // Splits a line into blank-separated words; a quoted word may hold blanks and
@@ -148,12 +159,14 @@ PageItem parseItem(const QStringList& w) {
     if (w[0] == QLatin1String("line") && w.size() == 5) {
         return LineItem{parsePoint(w[1]), parsePoint(w[2]), parseColor(w[3]), number(w[4])};
     }
-    if (w[0] == QLatin1String("text") && (w.size() == 5 || w.size() == 6)) {
+    if (w[0] == QLatin1String("text") && w.size() >= 5 && w.size() <= 7) {
         TextItem t;
         t.pos = parsePoint(w[1]);
         t.font = PageFont{w[2], number(w[3])};
-        if (w.size() == 6)
+        if (w.size() >= 6)
             t.color = parseColor(w[4]);
+        if (w.size() == 7)
+            t.background = parseColor(w[5]);
         t.text = w.last();
         return t;
     }
@@ -179,14 +192,21 @@ PageSet parseLines(const QStringList& lines, int first, int* badLine) {
             set.paper = parseSize((*w)[1]);
             paperSeen = true;
         } else if ((*w)[0] == QLatin1String("page")) {
-            if (w->size() != 2 || (*w)[1] != QString::number(set.pages.size() + 1)) {
+            if (w->size() != 2 || (*w)[1] != QString::number(set.pageCount() + 1)) {
                 throw BadLine{};
             }
-            set.pages.emplace_back();
+            set.addPage();
         } else {
-            if (set.pages.empty())
+            if (set.empty())
                 throw BadLine{};
-            set.pages.back().items.push_back(parseItem(*w));
+            const PageItem item = parseItem(*w);
+            if (const auto* r = std::get_if<RectItem>(&item)) {
+                set.addRect(*r);
+            } else if (const auto* l = std::get_if<LineItem>(&item)) {
+                set.addLine(*l);
+            } else {
+                set.addText(std::get<TextItem>(item));
+            }
         }
     }
     if (!paperSeen) {
@@ -201,12 +221,8 @@ PageSet parseLines(const QStringList& lines, int first, int* badLine) {
 QString pageSetToText(const PageSet& pages) {
     QString out =
         QStringLiteral("paper %1x%2\n").arg(mm(pages.paper.width()), mm(pages.paper.height()));
-    int number = 0;
-    for (const Page& page : pages.pages) {
-        out += QStringLiteral("page %1\n").arg(++number);
-        for (const PageItem& item : page.items)
-            out += itemLine(item) + QLatin1Char('\n');
-    }
+    for (int page = 0; page < pages.pageCount(); ++page)
+        out += pageText(pages, page);
     return out;
 }
 
@@ -223,11 +239,19 @@ PageSet pageSetFromText(const QString& text) {
 }
 
 void savePageFile(const PageSet& pages, const QString& path) {
+    // Written a page at a time; the file takes its name only when complete.
     QSaveFile file(path);
-    QByteArray data = (kFileHeader + QLatin1Char('\n') + pageSetToText(pages)).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    auto write = [&](const QString& text) {
+        const QByteArray data = text.toUtf8();
+        return file.write(data) == data.size();
+    };
+    bool ok = file.open(QIODevice::WriteOnly) &&
+              write(kFileHeader + QStringLiteral("\npaper %1x%2\n")
+                                      .arg(mm(pages.paper.width()), mm(pages.paper.height())));
+    for (int page = 0; ok && page < pages.pageCount(); ++page)
+        ok = write(pageText(pages, page));
+    if (!ok || !file.commit())
         throw EReportError(QStringLiteral("Cannot write file '%1'").arg(path));
-    }
 }
 
 PageSet loadPageFile(const QString& path) {

@@ -5,10 +5,12 @@
 //   page 1
 //   rect 12.7,23.3 184.7x10.6 #00ffff
 //   line 12.7,23.9 197.4,23.9 #800000 3
-//   text 16.9,27.5 Arial 12 "N P M"
+//   text 16.9,27.5 Arial 12 #000000 #00ffff "N P M"
+//   text 16.9,36 Arial 10 "A0001"
 //
 // Millimetres are written with at most two decimals; a text colour other than
-// black is written before the text; a family with blanks is quoted.
+// black, or a background other than white, is written before the text (the
+// text colour first, then the background); a family with blanks is quoted.
 #pragma once
 
 #include <QString>
@@ -23,7 +25,8 @@ QString pageSetToText(const PageSet& pages);
 // is not valid: <line>" on the first line it cannot read.
 PageSet pageSetFromText(const QString& text);
 
-// The page file: "report-pages 1" on its first line, then the text form.
+// The page file: "report-pages 1" on its first line, then the text form,
+// written a page at a time; the file appears under its name only complete.
 // Saving fails with EReportError "Cannot write file '<path>'"; loading with
 // "Cannot open file '<path>'" or "'<path>' is not a report page file (line <n>)".
 void savePageFile(const PageSet& pages, const QString& path);

@@ -17,17 +17,16 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
     resizeToPaper();
 }
 
-void PageView::showPage(const Page& page, QSizeF paper) {
+void PageView::showPage(std::shared_ptr<const PageSet> pages, int page) {
+    paper_ = pages->paper;
+    pages_ = std::move(pages);
     page_ = page;
-    paper_ = paper;
-    hasPage_ = true;
     resizeToPaper();
     update();
 }
 
 void PageView::clear() {
-    page_ = Page();
-    hasPage_ = false;
+    pages_.reset();
     update();
 }
 
@@ -49,8 +48,8 @@ void PageView::resizeToPaper() {
 void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (hasPage_)
-        paintPage(painter, page_, kScreenPxPerMm * zoom_);
+    if (pages_)
+        paintPage(painter, *pages_, page_, kScreenPxPerMm * zoom_);
 }
 
 }  // namespace report

@@ -1,9 +1,10 @@
 // The widget that shows one built page at a zoom factor (1 is 96 pixels per
-// inch) inside the preview window's scrolling area. It holds a copy of the
-// page it shows.
+// inch) inside the preview window's scrolling area. It shares the page set
+// it shows.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "page_model.h"
 
@@ -13,7 +14,8 @@ class PageView : public QWidget {
   public:
     explicit PageView(QWidget* parent = nullptr);
 
-    void showPage(const Page& page, QSizeF paper);
+    // Shows page (0-based) of the set.
+    void showPage(std::shared_ptr<const PageSet> pages, int page);
     void clear();
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
@@ -26,9 +28,9 @@ class PageView : public QWidget {
   private:
     void resizeToPaper();
 
-    Page page_;
+    std::shared_ptr<const PageSet> pages_;
+    int page_ = 0;
     QSizeF paper_{210, 297};
-    bool hasPage_ = false;
     double zoom_ = 1;
 };
 

@@ -1,18 +1,19 @@
 #include "pdf_writer.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "page_painter.h"
 #include "report_error.h"
 
 namespace report {
 
-void writePdf(const PageSet& pages, const QString& path, const QString& title) {
-    QFile file(path);
+bool writePdf(const PageSet& pages, const QString& path, const QString& title,
+              const std::function<bool(int)>& keepGoing) {
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw EReportError(QStringLiteral("Cannot write file '%1'").arg(path));
     }
@@ -23,16 +24,21 @@ void writePdf(const PageSet& pages, const QString& path, const QString& title) {
                                      QPageLayout::Portrait, QMarginsF()));
     const double pxPerMm = writer.resolution() / 25.4;
     QPainter painter(&writer);
-    for (size_t i = 0; i < pages.pages.size(); ++i) {
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (keepGoing && !keepGoing(i)) {
+            painter.end();
+            file.cancelWriting();
+            return false;
+        }
         if (i > 0)
             writer.newPage();
-        paintPage(painter, pages.pages[i], pxPerMm);
+        paintPage(painter, pages, i, pxPerMm);
     }
     painter.end();
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
+    if (!file.commit()) {
         throw EReportError(QStringLiteral("Cannot write file '%1'").arg(path));
     }
+    return true;
 }
 
 }  // namespace report

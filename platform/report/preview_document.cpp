@@ -6,7 +6,7 @@
 namespace report {
 
 QString ReportPreviewDocument::pagesAsText() const {
-    return pageSetToText(pages_);
+    return pageSetToText(*pages_);
 }
 
 std::unique_ptr<QWidget> ReportPreviewDocument::createPreviewWindow() {

@@ -1,11 +1,10 @@
 #include "printing.h"
 
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QProgressDialog>
 #include <algorithm>
+#include <memory>
 
 #include "page_painter.h"
 
@@ -43,43 +42,34 @@ void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSetti
 }
 
 bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int lastPage,
-                QWidget* parent) {
-    const int count = int(pages.pages.size());
+                ui::ProgressWindow* progress) {
+    const int count = pages.pageCount();
     int first = firstPage > 0 ? firstPage : 1;
     int last = lastPage > 0 ? std::min(lastPage, count) : count;
     if (first > last)
         return true;
 
-    QProgressDialog progress(QStringLiteral("Printing page %1 of %2").arg(first).arg(last),
-                             QStringLiteral("Cancel"), 0, last - first + 1, parent);
-    progress.setWindowTitle(QStringLiteral("Printing progress"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setValue(0);
-    progress.show();
-    QCoreApplication::processEvents();
+    std::unique_ptr<ui::ProgressWindow> own;
+    if (!progress) {
+        own = ui::dialogs().progress(QStringLiteral("Printing progress"), true);
+        progress = own.get();
+    }
+    progress->setStage(QStringLiteral("Printing page %1 of %2"), last - first + 1);
+    if (!progress->step(0))
+        return false;
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const double pxPerMm = printer.resolution() / 25.4;
     for (int n = first; n <= last; ++n) {
-        if (progress.wasCanceled()) {
+        if (n > first)
+            printer.newPage();
+        paintPage(painter, pages, n - 1, pxPerMm);
+        if (!progress->step(n - first + 1)) {
             printer.abort();
             return false;
         }
-        progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(n).arg(last));
-        if (n > first)
-            printer.newPage();
-        paintPage(painter, pages.pages[n - 1], pxPerMm);
-        progress.setValue(n - first + 1);
-        QCoreApplication::processEvents();
-    }
-    if (progress.wasCanceled()) {
-        printer.abort();
-        return false;
     }
     painter.end();
     return true;

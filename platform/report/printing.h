@@ -6,8 +6,7 @@
 
 #include "page_model.h"
 #include "qrtypes.h"
-
-class QWidget;
+#include "ui/dialog_service.h"
 
 namespace report {
 
@@ -16,11 +15,13 @@ namespace report {
 void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSettings& settings);
 
 // Prints pages firstPage to lastPage (counting from 1; 0 for both prints them
-// all; a range beyond the pages is cut to them). Returns true when every page
-// of the range was sent (also when the range holds none); false when the
-// printer did not take the job, or when the user pressed Cancel in the
-// progress window, which aborts the job.
+// all; a range beyond the pages is cut to them) and reports each page to the
+// progress window given, or to a "Printing progress" window of its own that
+// the dialog service shows at once. Returns true when every page of the range
+// was sent (also when the range holds none); false when the printer did not
+// take the job, or when the user pressed Cancel in the progress window, which
+// aborts the job.
 bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int lastPage,
-                QWidget* parent = nullptr);
+                ui::ProgressWindow* progress = nullptr);
 
 }  // namespace report

@@ -105,4 +105,9 @@ void TQRMemo::SetLines(const QStringList& lines) {
     changed();
 }
 
+void TQRMemo::SetWidth(double mm) {
+    width_ = mm;
+    changed();
+}
+
 }  // namespace report

@@ -1,8 +1,9 @@
 // Printables: what a band prints, each at Left and Top millimetres from the
 // band's top left corner, in its own font or the report's. A printable is
 // owned by its band. All print left-justified (or aligned across the band on
-// request), grow with their text, wrap words at the band's right edge and
-// have the band's colour behind them.
+// request), grow with their text, wrap words at the band's right edge (a memo
+// at its own width, when it has one) and are opaque: their box is filled with
+// the band's colour behind their text.
 #pragma once
 
 #include <QObject>
@@ -122,17 +123,22 @@ class TQRSysData : public TQRPrintable {
     TQRSysDataType data_;
 };
 
-// Fixed lines of text, one under the other.
+// Fixed lines of text, one under the other. With a Width (millimetres) the
+// memo's box is that wide and its lines wrap at its right edge; without one
+// (0) they wrap at the band's edge and the box is as wide as the widest line.
 class TQRMemo : public TQRPrintable {
   public:
     TQRMemo(TQRCustomBand* band, const QString& name, const QStringList& lines, double left,
             double top);
     const QStringList& Lines() const { return lines_; }
     void SetLines(const QStringList& lines);
+    double Width() const { return width_; }
+    void SetWidth(double mm);
     QStringList designLines() const override { return lines_; }
 
   private:
     QStringList lines_;
+    double width_ = 0;
 };
 
 }  // namespace report

@@ -62,7 +62,7 @@ void TQuickRep::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     PageSet layout = layoutPages();
-    paintPage(painter, layout.pages.front(), kScreenPxPerMm);
+    paintPage(painter, layout, 0, kScreenPxPerMm);
 }
 
 }  // namespace report

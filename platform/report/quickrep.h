@@ -52,12 +52,14 @@ class TQuickRep : public QWidget {
     PageSet layoutPages() const;
 
     // Builds the pages and shows them in the preview window through the
-    // dialog service; returns when the window is closed. Build errors are
-    // raised before anything is shown.
+    // dialog service; returns when the window is closed. A build that lasts
+    // shows a progress window; Cancel there stops it and shows nothing. Build
+    // errors are raised before anything is shown.
     void Preview();
     // Builds the pages and prints them on the system's default printer with
-    // the printer settings, showing the progress window. Does nothing, and
-    // builds nothing, when no printer is installed.
+    // the printer settings, showing the progress window "Printing progress"
+    // (Cancel stops the building or the printing). Does nothing, and builds
+    // nothing, when no printer is installed.
     void Print();
 
     // Called by bands as they are made and destroyed.

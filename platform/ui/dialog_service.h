@@ -55,6 +55,23 @@ class PreviewDocument {
     virtual std::unique_ptr<QWidget> createPreviewWindow() = 0;
 };
 
+// The progress window of a long piece of work (building report pages,
+// printing, saving a PDF), as DialogService::progress opens it. The window
+// closes when this object is destroyed.
+class ProgressWindow {
+  public:
+    virtual ~ProgressWindow() = default;
+    // Starts a stage of the work: the text above the gauge, in which %1
+    // stands for the steps done and %2 for total, and the number of steps
+    // (0 when not known beforehand).
+    virtual void setStage(const QString& text, int total) = 0;
+    // Reports that done steps of the stage are done; lets the program's
+    // windows repaint now and then. Returns false once the user has pressed
+    // Cancel (or closed the window): the work is to stop. Cheap enough to be
+    // called for every step.
+    virtual bool step(int done) = 0;
+};
+
 class DialogService {
   public:
     virtual ~DialogService() = default;
@@ -69,6 +86,11 @@ class DialogService {
     // Shows the preview window and returns when the user has closed it; the
     // program's other windows keep working meanwhile.
     virtual void preview(PreviewDocument& document) = 0;
+    // Opens the progress window of a long piece of work, titled caption,
+    // with a gauge and Cancel; it blocks the input to the program's other
+    // windows while it is shown. It shows at once when atOnce is set, else
+    // only once the work has lasted about half a second.
+    virtual std::unique_ptr<ProgressWindow> progress(const QString& caption, bool atOnce) = 0;
 };
 
 // The service in use (the real one unless a test installed another).

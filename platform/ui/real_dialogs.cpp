@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "progress_window.h"
 
 namespace ui {
 
@@ -143,6 +144,10 @@ void RealDialogService::preview(PreviewDocument& document) {
     CloseWatcher watcher(window.get(), &loop);
     window->show();
     runLoop(loop);
+}
+
+std::unique_ptr<ProgressWindow> RealDialogService::progress(const QString& caption, bool atOnce) {
+    return std::make_unique<RealProgressWindow>(caption, atOnce);
 }
 
 }  // namespace ui

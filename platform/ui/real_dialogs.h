@@ -1,5 +1,6 @@
 // The dialog service that shows real windows: QMessageBox for messages and
-// errors, a local event loop for modal forms and report previews.
+// errors, a local event loop for modal forms and report previews, a
+// QProgressDialog for long work (progress_window.h).
 #pragma once
 
 #include <QMessageBox>
@@ -16,6 +17,7 @@ class RealDialogService : public DialogService {
     void errorBox(const QString& text) override;
     int showModal(TForm& form) override;
     void preview(PreviewDocument& document) override;
+    std::unique_ptr<ProgressWindow> progress(const QString& caption, bool atOnce) override;
 };
 
 // The message box that messageBox shows: title, icon, buttons in the order

@@ -3,6 +3,8 @@
 // layouts as the pages show them, with the table closed, empty or full; a
 // table file that cannot be opened stops the preview with the error.
 #include "pasokra_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 
 namespace pasokratest {
 namespace {
@@ -114,6 +116,22 @@ TEST_F(PasokraTest, SupplierListPreviewListsEverySupplier) {
               "text 16.9,59.3 Arial 10 \"S0030\"\n"
               "text 44.5,59.3 Arial 10 \"CV Lima Huruf\"\n"
               "text 86.8,59.3 Arial 10 \"Jl. Riau 5\"\n");
+}
+
+// Both lists, with the rows of createTables, print every text apart from its
+// neighbours, as the report engine measures texts for printing.
+TEST_F(PasokraTest, BothListsPrintEveryTextApart) {
+    createTables();
+    showMainWindow();
+    menuUtama->Daftarbarang1->action()->trigger();
+    uitest::settle();
+    click(Form1->Button1);
+    menuUtama->DaftarSuplier1->action()->trigger();
+    uitest::settle();
+    click(Form2->Button1);
+    ASSERT_EQ(script.previews().size(), 2);
+    for (const QString& pages : script.previews())
+        EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(pages)), QStringList());
 }
 
 struct PreviewFailure {

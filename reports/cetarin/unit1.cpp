@@ -2,9 +2,6 @@
 // the three button handlers.
 #include "unit1.h"
 
-#include "db/database_dirs.h"
-#include "ui/message_dlg.h"
-
 namespace cetarin {
 
 using namespace report;
@@ -40,51 +37,19 @@ const QStringList kLetterLines{
 
 }  // namespace
 
-TForm1::TForm1(QWidget* owner) : ui::TForm(owner, "Form1") {
-    SetCaption("Form1");
-    SetPosition(ui::poScreenCenter);
-    SetBounds(0, 0, 824, 567);
-    Font()->SetName("MS Sans Serif");
-    Font()->SetSize(10);
-
-    Table1 = new db::TTable(this, "Table1");
-    Table1->SetDatabaseName(db::commonDatabaseDir());
-    Table1->SetTableName("Siswa.db");
-
-    createButtons();
+TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 824, 567, 10) {
+    Table1 = addTable("Table1", "Siswa.db");
+    Button1 = addButton("Button1", "Preview", 32, 8, 0, [this] { Button1Click(); });
+    Button2 = addButton("Button2", "Print", 112, 8, 1, [this] { Button2Click(); });
+    Button3 = addButton("Button3", "Close", 192, 8, 2, [this] { Button3Click(); });
     createReport();
 
     // The window opens with the buttons scrolled out of sight above it.
     VertScrollBar()->SetPosition(110);
 }
 
-void TForm1::createButtons() {
-    Button1 = new ui::TButton(this, "Button1");
-    Button1->SetBounds(32, 8, 75, 25);
-    Button1->SetCaption("Preview");
-    Button1->SetTabOrder(0);
-    Button1->OnClick = [this] { Button1Click(); };
-
-    Button2 = new ui::TButton(this, "Button2");
-    Button2->SetBounds(112, 8, 75, 25);
-    Button2->SetCaption("Print");
-    Button2->SetTabOrder(1);
-    Button2->OnClick = [this] { Button2Click(); };
-
-    Button3 = new ui::TButton(this, "Button3");
-    Button3->SetBounds(192, 8, 75, 25);
-    Button3->SetCaption("Close");
-    Button3->SetTabOrder(2);
-    Button3->OnClick = [this] { Button3Click(); };
-}
-
 void TForm1::createReport() {
-    QuickRep1 = new TQuickRep(ui::controlParentFor(this), "QuickRep1");
-    TQRPage letter;
-    letter.PaperSize = TQRPaperSize::Letter;
-    QuickRep1->SetPage(letter);
-    QuickRep1->move(-16, 48);
-    QuickRep1->SetDataSet(Table1);
+    QuickRep1 = addReport(-16, 48, Table1, TQRPaperSize::Letter);
     createTitleAndHeader();
     createLetter();
 }
@@ -110,6 +75,7 @@ void TForm1::createTitleAndHeader() {
 void TForm1::createLetter() {
     DetailBand1 = new TQRBand(QuickRep1, "DetailBand1", rbDetail, 114.6);
     QRMemo1 = new TQRMemo(DetailBand1, "QRMemo1", kLetterLines, 10.6, 4.2);
+    QRMemo1->SetWidth(97.6);
     // The date follows "Bandung" on the memo's first line.
     QRSysData1 = new TQRSysData(DetailBand1, "QRSysData1", qrsDate, 27.5, 4.2);
     // Name and address in the empty lines under "Kepada Yth,"; the score at
@@ -129,11 +95,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    if (ui::MessageDlg("Wanna Quit??", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    if (ui::MessageDlg("Are You Sure??", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    closeWhenConfirmed({"Wanna Quit??", "Are You Sure??"});
 }
 
 }  // namespace cetarin

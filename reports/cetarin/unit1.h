@@ -9,12 +9,13 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "reports/common/report_window.h"
 #include "ui/button.h"
 #include "ui/form.h"
 
 namespace cetarin {
 
-class TForm1 : public ui::TForm {
+class TForm1 : public reports::ReportWindow {
   public:
     explicit TForm1(QWidget* owner);
 
@@ -50,7 +51,6 @@ class TForm1 : public ui::TForm {
     void Button3Click();
 
   private:
-    void createButtons();
     void createReport();
     void createTitleAndHeader();
     void createLetter();

@@ -5,7 +5,6 @@
 
 #include "db/database_dirs.h"
 #include "db/sysutils.h"
-#include "ui/message_dlg.h"
 
 namespace lembarin {
 
@@ -20,13 +19,7 @@ const QString kAmount = "Harga*Jumlah";
 
 }  // namespace
 
-TForm1::TForm1(QWidget* owner) : ui::TForm(owner, "Form1") {
-    SetCaption("Form1");
-    SetPosition(ui::poScreenCenter);
-    SetBounds(0, 0, 696, 480);
-    Font()->SetName("MS Sans Serif");
-    Font()->SetSize(12);
-
+TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 696, 480, 12) {
     createControls();
     createData();
     createReport();
@@ -53,17 +46,8 @@ void TForm1::createControls() {
     Edit2->SetText("00000");
     Edit2->SetTabOrder(1);
 
-    Button1 = new ui::TButton(this, "Button1");
-    Button1->SetBounds(432, 16, 75, 25);
-    Button1->SetCaption("Preview");
-    Button1->SetTabOrder(2);
-    Button1->OnClick = [this] { Button1Click(); };
-
-    Button2 = new ui::TButton(this, "Button2");
-    Button2->SetBounds(512, 16, 75, 25);
-    Button2->SetCaption("Keluar");
-    Button2->SetTabOrder(3);
-    Button2->OnClick = [this] { Button2Click(); };
+    Button1 = addButton("Button1", "Preview", 432, 16, 2, [this] { Button1Click(); });
+    Button2 = addButton("Button2", "Keluar", 512, 16, 3, [this] { Button2Click(); });
 }
 
 void TForm1::createData() {
@@ -74,18 +58,14 @@ void TForm1::createData() {
     Datajual = new db::TDataSource(this, "Datajual", Query1);
 
     // The lines of the sale that is current in Query1.
-    Tablesubjuallat = new db::TTable(this, "Tablesubjuallat");
-    Tablesubjuallat->SetDatabaseName(db::commonDatabaseDir());
-    Tablesubjuallat->SetTableName("subjuallat.db");
+    Tablesubjuallat = addTable("Tablesubjuallat", "subjuallat.db");
     Tablesubjuallat->SetIndexFieldNames("NoJual");
     Tablesubjuallat->SetMasterSource(Datajual);
     Tablesubjuallat->SetMasterFields("NoJual");
 }
 
 void TForm1::createReport() {
-    QuickRep1 = new TQuickRep(ui::controlParentFor(this), "QuickRep1");
-    QuickRep1->move(8, 64);
-    QuickRep1->SetDataSet(Query1);
+    QuickRep1 = addReport(8, 64, Query1);
     createSaleBlock();
     createLines();
     createSummary();
@@ -144,11 +124,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (ui::MessageDlg("Anda Yakin?!", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    if (ui::MessageDlg("Seriuuus?!", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    closeWhenConfirmed({"Anda Yakin?!", "Seriuuus?!"});
 }
 
 }  // namespace lembarin

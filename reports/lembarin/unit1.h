@@ -13,6 +13,7 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "reports/common/report_window.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -20,7 +21,7 @@
 
 namespace lembarin {
 
-class TForm1 : public ui::TForm {
+class TForm1 : public reports::ReportWindow {
   public:
     explicit TForm1(QWidget* owner);
 

@@ -3,40 +3,29 @@
 // subtotal per sale and a grand total, and its three handlers.
 #include "unit1.h"
 
-#include "db/database_dirs.h"
-#include "ui/message_dlg.h"
-
 namespace rekapolo {
 
 using namespace report;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* owner) : ui::TForm(owner, "Form1") {
-    SetCaption("Form1");
-    SetPosition(ui::poScreenCenter);
-    SetBounds(0, 0, 833, 480);
-    Font()->SetName("MS Sans Serif");
-    Font()->SetSize(8);
-
+TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 833, 480, 8) {
     createTables();
-    createButtons();
+    Button3 = addButton("Button3", "Preview", 24, 16, 0, [this] { Button3Click(); });
+    Button2 = addButton("Button2", "Print", 136, 16, 1, [this] { Button2Click(); });
+    Button1 = addButton("Button1", "Close", 240, 16, 2, [this] { Button1Click(); });
     createReport();
 }
 
 void TForm1::createTables() {
-    Tablejual = new db::TTable(this, "Tablejual");
-    Tablejual->SetDatabaseName(db::commonDatabaseDir());
-    Tablejual->SetTableName("juallat.db");
+    Tablejual = addTable("Tablejual", "juallat.db");
     TablejualNoJual = new db::TStringField(Tablejual, "NoJual", 5);
     TablejualTanggal = new db::TDateField(Tablejual, "Tanggal");
     TablejualPembeli = new db::TStringField(Tablejual, "Pembeli", 10);
     DataSourcejual = new db::TDataSource(this, "DataSourcejual", Tablejual);
 
     // The lines of the sale that is current in Tablejual.
-    Tablesubjual = new db::TTable(this, "Tablesubjual");
-    Tablesubjual->SetDatabaseName(db::commonDatabaseDir());
-    Tablesubjual->SetTableName("subjuallat.db");
+    Tablesubjual = addTable("Tablesubjual", "subjuallat.db");
     TablesubjualNoJual = new db::TStringField(Tablesubjual, "NoJual", 5);
     TablesubjualBarang = new db::TStringField(Tablesubjual, "Barang", 10);
     TablesubjualHarga = new db::TFloatField(Tablesubjual, "Harga");
@@ -46,30 +35,8 @@ void TForm1::createTables() {
     Tablesubjual->SetMasterFields("NoJual");
 }
 
-void TForm1::createButtons() {
-    Button3 = new ui::TButton(this, "Button3");
-    Button3->SetBounds(24, 16, 75, 25);
-    Button3->SetCaption("Preview");
-    Button3->SetTabOrder(0);
-    Button3->OnClick = [this] { Button3Click(); };
-
-    Button2 = new ui::TButton(this, "Button2");
-    Button2->SetBounds(136, 16, 75, 25);
-    Button2->SetCaption("Print");
-    Button2->SetTabOrder(1);
-    Button2->OnClick = [this] { Button2Click(); };
-
-    Button1 = new ui::TButton(this, "Button1");
-    Button1->SetBounds(240, 16, 75, 25);
-    Button1->SetCaption("Close");
-    Button1->SetTabOrder(2);
-    Button1->OnClick = [this] { Button1Click(); };
-}
-
 void TForm1::createReport() {
-    QuickRep1 = new TQuickRep(ui::controlParentFor(this), "QuickRep1");
-    QuickRep1->move(0, 56);
-    QuickRep1->SetDataSet(Tablejual);
+    QuickRep1 = addReport(0, 56, Tablejual);
     createSaleBlock();
     createLines();
     createSummary();
@@ -132,9 +99,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button1Click() {
-    if (ui::MessageDlg("Anda Yakin?", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    closeWhenConfirmed({"Anda Yakin?"});
 }
 
 }  // namespace rekapolo

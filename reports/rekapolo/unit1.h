@@ -13,12 +13,13 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "reports/common/report_window.h"
 #include "ui/button.h"
 #include "ui/form.h"
 
 namespace rekapolo {
 
-class TForm1 : public ui::TForm {
+class TForm1 : public reports::ReportWindow {
   public:
     explicit TForm1(QWidget* owner);
 
@@ -75,7 +76,6 @@ class TForm1 : public ui::TForm {
 
   private:
     void createTables();
-    void createButtons();
     void createReport();
     void createSaleBlock();
     void createLines();

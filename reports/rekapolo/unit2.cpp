@@ -2,9 +2,6 @@
 // the fine per book and per loan, and the handlers of Preview and Close.
 #include "unit2.h"
 
-#include "db/database_dirs.h"
-#include "ui/message_dlg.h"
-
 namespace rekapolo {
 
 using namespace report;
@@ -19,57 +16,28 @@ const QString kFine = "IF(Lama>3,(Lama-3)*Denda,0)";
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner) : ui::TForm(owner, "Form2") {
-    SetCaption("Form2");
-    SetPosition(ui::poScreenCenter);
-    SetBounds(0, 0, 696, 480);
-    Font()->SetName("MS Sans Serif");
-    Font()->SetSize(8);
-
+TForm2::TForm2(QWidget* owner) : reports::ReportWindow(owner, "Form2", 696, 480, 8) {
     createTables();
     createReport();
-    createButtons();
+    Button1 = addButton("Button1", "Preview", 8, 8, 0, [this] { Button1Click(); });
+    // "Print" has no action.
+    Button2 = addButton("Button2", "Print", 88, 8, 1);
+    Button3 = addButton("Button3", "Close", 168, 8, 2, [this] { Button3Click(); });
 }
 
 void TForm2::createTables() {
-    Tablepinjam = new db::TTable(this, "Tablepinjam");
-    Tablepinjam->SetDatabaseName(db::commonDatabaseDir());
-    Tablepinjam->SetTableName("pjmbk.db");
+    Tablepinjam = addTable("Tablepinjam", "pjmbk.db");
     Datapinjam = new db::TDataSource(this, "Datapinjam", Tablepinjam);
 
     // The books of the loan that is current in Tablepinjam.
-    Tablesubpinjam = new db::TTable(this, "Tablesubpinjam");
-    Tablesubpinjam->SetDatabaseName(db::commonDatabaseDir());
-    Tablesubpinjam->SetTableName("subpjmbk.db");
+    Tablesubpinjam = addTable("Tablesubpinjam", "subpjmbk.db");
     Tablesubpinjam->SetIndexFieldNames("Nomor");
     Tablesubpinjam->SetMasterSource(Datapinjam);
     Tablesubpinjam->SetMasterFields("Nomor");
 }
 
-void TForm2::createButtons() {
-    Button1 = new ui::TButton(this, "Button1");
-    Button1->SetBounds(8, 8, 75, 25);
-    Button1->SetCaption("Preview");
-    Button1->SetTabOrder(0);
-    Button1->OnClick = [this] { Button1Click(); };
-
-    // "Print" has no action.
-    Button2 = new ui::TButton(this, "Button2");
-    Button2->SetBounds(88, 8, 75, 25);
-    Button2->SetCaption("Print");
-    Button2->SetTabOrder(1);
-
-    Button3 = new ui::TButton(this, "Button3");
-    Button3->SetBounds(168, 8, 75, 25);
-    Button3->SetCaption("Close");
-    Button3->SetTabOrder(2);
-    Button3->OnClick = [this] { Button3Click(); };
-}
-
 void TForm2::createReport() {
-    QuickRep1 = new TQuickRep(ui::controlParentFor(this), "QuickRep1");
-    QuickRep1->move(0, 64);
-    QuickRep1->SetDataSet(Tablepinjam);
+    QuickRep1 = addReport(0, 64, Tablepinjam);
     createLoanBlock();
     createBooks();
 }
@@ -121,9 +89,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button3Click() {
-    if (ui::MessageDlg("Anda Yakin?", ui::mtWarning, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    closeWhenConfirmed({"Anda Yakin?"});
 }
 
 }  // namespace rekapolo

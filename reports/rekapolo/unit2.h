@@ -11,12 +11,13 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "reports/common/report_window.h"
 #include "ui/button.h"
 #include "ui/form.h"
 
 namespace rekapolo {
 
-class TForm2 : public ui::TForm {
+class TForm2 : public reports::ReportWindow {
   public:
     explicit TForm2(QWidget* owner);
 
@@ -60,7 +61,6 @@ class TForm2 : public ui::TForm {
 
   private:
     void createTables();
-    void createButtons();
     void createReport();
     void createLoanBlock();
     void createBooks();

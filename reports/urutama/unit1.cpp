@@ -10,44 +10,20 @@ using namespace report;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* owner) : ui::TForm(owner, "Form1") {
-    SetCaption("Form1");
-    SetPosition(ui::poScreenCenter);
-    SetBounds(0, 0, 823, 480);
-    Font()->SetName("MS Sans Serif");
-    Font()->SetSize(8);
-
+TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 823, 480, 8) {
     Query1 = new db::TQuery(this, "Query1");
     Query1->SetDatabaseName(db::commonDatabaseDir());
     Query1->SQL.Add("select* from siswa order by Nama");
 
-    createButtons();
+    // "Print" and "Close" have no action.
+    Button1 = addButton("Button1", "Print", 64, 8, 0);
+    Button2 = addButton("Button2", "Preview", 216, 8, 1, [this] { Button2Click(); });
+    Button3 = addButton("Button3", "Close", 336, 8, 2);
     createReport();
 }
 
-void TForm1::createButtons() {
-    // "Print" and "Close" have no action.
-    Button1 = new ui::TButton(this, "Button1");
-    Button1->SetBounds(64, 8, 75, 25);
-    Button1->SetCaption("Print");
-    Button1->SetTabOrder(0);
-
-    Button2 = new ui::TButton(this, "Button2");
-    Button2->SetBounds(216, 8, 75, 25);
-    Button2->SetCaption("Preview");
-    Button2->SetTabOrder(1);
-    Button2->OnClick = [this] { Button2Click(); };
-
-    Button3 = new ui::TButton(this, "Button3");
-    Button3->SetBounds(336, 8, 75, 25);
-    Button3->SetCaption("Close");
-    Button3->SetTabOrder(2);
-}
-
 void TForm1::createReport() {
-    QuickRep1 = new TQuickRep(ui::controlParentFor(this), "QuickRep1");
-    QuickRep1->move(-8, 80);
-    QuickRep1->SetDataSet(Query1);
+    QuickRep1 = addReport(-8, 80, Query1);
 
     TitleBand1 = new TQRBand(QuickRep1, "TitleBand1", rbTitle);
     QRLabel1 = new TQRLabel(TitleBand1, "QRLabel1", "QRLabel1", 74.1, 4.2);

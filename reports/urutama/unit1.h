@@ -9,12 +9,13 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "reports/common/report_window.h"
 #include "ui/button.h"
 #include "ui/form.h"
 
 namespace urutama {
 
-class TForm1 : public ui::TForm {
+class TForm1 : public reports::ReportWindow {
   public:
     explicit TForm1(QWidget* owner);
 
@@ -46,7 +47,6 @@ class TForm1 : public ui::TForm {
     void Button2Click();
 
   private:
-    void createButtons();
     void createReport();
 };
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include "niagora_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 #include "sales/frmdatajual.h"
 #include "sales/frmlaptr.h"
 #include "ui/mask_edit.h"
@@ -275,6 +277,15 @@ TEST_F(DateReport, ClosingWithoutAPreviewMovesTheSalesToTheFirst) {
     clickCloseBox(report);
     EXPECT_TRUE(report.isNull());
     EXPECT_EQ(DataModule3->TablejualNofaktur->AsString(), "F0001");
+}
+
+// The month's sales print every text apart from its neighbours, as the
+// report engine measures texts for printing.
+TEST_F(DateReport, EveryTextStandsApart) {
+    preview("010305", "310305");
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(script.previews()[0])),
+              QStringList());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPointer>
 
 #include "niagora_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 #include "sales/frmlapbarang.h"
 #include "sales/frmlaplgn.h"
 
@@ -111,6 +113,18 @@ TEST_F(NiagoraTest, CustomerListLayoutPutsTheAddressLeftOfItsHeading) {
               "text 19,38.1 Arial 10 \"C02\"\n"
               "text 65.6,38.1 Arial 10 \"Budi\"\n"
               "text 105.8,38.1 Arial 10 \"Jl. Mawar 7\"\n");
+}
+
+// Both lists, with the shop's rows, print every text apart from its
+// neighbours, as the report engine measures texts for printing.
+TEST_F(NiagoraTest, BothListsPrintEveryTextApart) {
+    createShop();
+    start();
+    click(open<TFrmLapbarang>(FrmUtama->Barang3)->Button1);
+    open<TFrmLapLgn>(FrmUtama->Penjualan3)->QuickRep1->Preview();
+    ASSERT_EQ(script.previews().size(), 2);
+    for (const QString& pages : script.previews())
+        EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(pages)), QStringList());
 }
 
 }  // namespace

@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(Form7->isVisible());
             },
             true, true},
+        Way{"ClosingTheSaleInquiry",
+            [] {
+                kedaivatest::showAndActivate(Form7);
+                Form7->close();
+                uitest::settle();
+                EXPECT_FALSE(Form7->isVisible());
+            },
+            false},
         Way{"ClosingTheSaleEntryWindow",
             [] {
                 Form5->close();

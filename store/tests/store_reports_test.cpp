@@ -12,6 +12,8 @@
 #include "qrlistform.h"
 #include "qrlistform1.h"
 #include "quickreport1.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 #include "store_fixture.h"
 #include "ui/testing/window_test_support.h"
 #include "unit7.h"
@@ -293,6 +295,20 @@ TEST_F(StoreReportsTest, TheInvoicePrintsTheCurrentSaleAndLine) {
               "text 165.1,99.8 Arial 10 \"True\"\n");
     EXPECT_EQ(QuickReport1->PrinterSettings.OutputBin, report::TQRBin::Auto);
     EXPECT_EQ(QRListForm1->QuickRep1->PrinterSettings.OutputBin, report::TQRBin::First);
+}
+
+// Each of the three layouts, with the rows above, prints every text apart
+// from its neighbours, as the report engine measures texts for printing.
+TEST_F(StoreReportsTest, TheLayoutsPrintEveryTextApart) {
+    previewSales(QDate(2012, 5, 2), QDate(2012, 5, 31));
+    kedaivatest::showAndActivate(QRListForm);
+    click(QRListForm->Preview);
+    DataModule2->Tablejual->Open();
+    DataModule2->Tablesubjual->Open();
+    QuickReport1->Preview();
+    ASSERT_EQ(script.previews().size(), 3);
+    for (const QString& pages : script.previews())
+        EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(pages)), QStringList());
 }
 
 }  // namespace

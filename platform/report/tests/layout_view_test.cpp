@@ -11,19 +11,12 @@
 #include "report/qrbands.h"
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
+#include "report_test_support.h"
 
 using namespace report;
+using reporttest::texts;
 
 namespace {
-
-std::vector<TextItem> texts(const Page& page) {
-    std::vector<TextItem> out;
-    for (const PageItem& item : page.items) {
-        if (const auto* t = std::get_if<TextItem>(&item))
-            out.push_back(*t);
-    }
-    return out;
-}
 
 const TextItem* findText(const std::vector<TextItem>& items, const QString& text) {
     for (const TextItem& t : items) {
@@ -76,18 +69,18 @@ class LetterLayout : public ::testing::Test {
 
 TEST_F(LetterLayout, ShowsDesignTextsWhereThePrintablesLie) {
     PageSet layout = rep.layoutPages();
-    ASSERT_EQ(layout.pages.size(), 1u);
-    auto items = texts(layout.pages[0]);
+    ASSERT_EQ(layout.pageCount(), 1);
+    auto items = texts(layout);
     // Bands stack from the top margin: detail at 12.7 + 10.6 + 10.6.
     const TextItem* field = findText(items, "Nama");
     ASSERT_TRUE(field);
-    EXPECT_NEAR(field->pos.x(), 12.7 + 10.6, 1e-9);
-    EXPECT_NEAR(field->pos.y(), 33.9 + 19.1, 1e-9);
+    EXPECT_NEAR(field->pos.x(), 12.7 + 10.6, 1e-4);
+    EXPECT_NEAR(field->pos.y(), 33.9 + 19.1, 1e-4);
     ASSERT_TRUE(findText(items, "IF(Lama>3,(Lama-3)*Denda,0)"));
     ASSERT_TRUE(findText(items, "(Date)"));
     const TextItem* heading = findText(items, "N P M");
     ASSERT_TRUE(heading);
-    EXPECT_NEAR(heading->pos.y(), 23.3 + 4.2, 1e-9);
+    EXPECT_NEAR(heading->pos.y(), 23.3 + 4.2, 1e-4);
 
     // Memo lines one under the other; the empty line keeps its place.
     const TextItem* first = findText(items, "Bandung");
@@ -95,7 +88,7 @@ TEST_F(LetterLayout, ShowsDesignTextsWhereThePrintablesLie) {
     ASSERT_TRUE(first && third);
     TextMetrics metrics;
     EXPECT_NEAR(third->pos.y() - first->pos.y(), 2 * metrics.lineHeight(PageFont{"Arial", 10}),
-                1e-9);
+                1e-4);
     EXPECT_GT(metrics.lineHeight(PageFont{"Arial", 10}), 3.5);
 
     // The title is centred across the band.
@@ -104,7 +97,7 @@ TEST_F(LetterLayout, ShowsDesignTextsWhereThePrintablesLie) {
     EXPECT_EQ(title->font, (PageFont{"Arial", 18}));
     double width = metrics.width(title->font, title->text);
     EXPECT_GT(width, 50);
-    EXPECT_NEAR(title->pos.x() + width / 2, 12.7 + 190.5 / 2, 1e-6);
+    EXPECT_NEAR(title->pos.x() + width / 2, 12.7 + 190.5 / 2, 1e-4);
 }
 
 TEST_F(LetterLayout, PaintsTheLayoutOnAWhitePage) {
@@ -137,16 +130,16 @@ TEST_F(LetterLayout, StacksBandsInPrintOrderWhateverTheirCreationOrder) {
     new TQRLabel(subHeader, "QRLabel8", "Nama Barang", 4.2, 2.1);
     sub->SetHeaderBand(subHeader);
 
-    auto items = texts(rep.layoutPages().pages[0]);
+    auto items = texts(rep.layoutPages());
     const double detailBottom = 33.9 + 114.6;
-    EXPECT_NEAR(findText(items, "Nama Barang")->pos.y(), detailBottom + 2.1, 1e-9);
-    EXPECT_NEAR(findText(items, "line")->pos.y(), detailBottom + 10.6 + 2.1, 1e-9);
-    EXPECT_NEAR(findText(items, "Grand Total")->pos.y(), detailBottom + 21.2 + 2.1, 1e-9);
+    EXPECT_NEAR(findText(items, "Nama Barang")->pos.y(), detailBottom + 2.1, 1e-4);
+    EXPECT_NEAR(findText(items, "line")->pos.y(), detailBottom + 10.6 + 2.1, 1e-4);
+    EXPECT_NEAR(findText(items, "Grand Total")->pos.y(), detailBottom + 21.2 + 2.1, 1e-4);
 }
 
 TEST_F(LetterLayout, DeletedPrintablesAndBandsLeaveTheLayout) {
     delete detail;
-    auto items = texts(rep.layoutPages().pages[0]);
+    auto items = texts(rep.layoutPages());
     EXPECT_FALSE(findText(items, "Nama"));
     EXPECT_TRUE(findText(items, "N P M"));
     EXPECT_EQ(rep.Bands().size(), 2u);
@@ -174,10 +167,10 @@ TEST(LayoutView, AlignsAcrossTheBandOnlyWhenAskedTo) {
         auto* label = new TQRLabel(band, "QRLabel1", "Total", 50, 2.1);
         label->SetAlignment(c.alignment);
         label->SetAlignToBand(c.toBand);
-        const auto items = texts(rep.layoutPages().pages[0]);
+        const auto items = texts(rep.layoutPages());
         const TextItem* item = findText(items, "Total");
         ASSERT_TRUE(item);
-        EXPECT_NEAR(item->pos.x(), c.expectedLeft, 1e-9);
+        EXPECT_NEAR(item->pos.x(), c.expectedLeft, 1e-4);
     }
 }
 

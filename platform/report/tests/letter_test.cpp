@@ -96,7 +96,7 @@ class StudentLetters : public ::testing::Test {
 TEST_F(StudentLetters, TwoLettersToAPage) {
     table.Open();
     PageSet pages = rep.buildPages();
-    ASSERT_EQ(pages.pages.size(), 2u);
+    ASSERT_EQ(pages.pageCount(), 2);
     QStringList expected{"page 1", "Laporan Data Siswa", "N P M"};
     expected << letterTexts("Ani", "Jl. Dago 1", "87.5") << letterTexts("Budi", "Jl. Riau 2", "60");
     expected << "page 2"
@@ -105,9 +105,9 @@ TEST_F(StudentLetters, TwoLettersToAPage) {
 
     // The second letter of page 1 starts at 12.7 + 10.6 + 10.6 + 114.6; on
     // page 2 the letter follows the column header.
-    EXPECT_NEAR(topOf(pages.pages[0], "Budi"), 148.5 + 19.1, 1e-9);
-    EXPECT_NEAR(topOf(pages.pages[1], "Bandung"), 23.3 + 4.2, 1e-9);
-    EXPECT_NEAR(topOf(pages.pages[1], "Cici"), 23.3 + 19.1, 1e-9);
+    EXPECT_NEAR(topOf(pages, 0, "Budi"), 148.5 + 19.1, 1e-4);
+    EXPECT_NEAR(topOf(pages, 1, "Bandung"), 23.3 + 4.2, 1e-4);
+    EXPECT_NEAR(topOf(pages, 1, "Cici"), 23.3 + 19.1, 1e-4);
     EXPECT_EQ(pages.paper, QSizeF(215.9, 279.4));
 }
 

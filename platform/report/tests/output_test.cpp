@@ -63,9 +63,9 @@ TEST(Print, PrinterTakesThePrinterSettings) {
 
 TEST(PreviewDocument, GivesThePagesAsTextAndAsAPreviewWindow) {
     PageSet pages;
-    pages.pages.resize(2);
-    pages.pages[1].items.push_back(
-        TextItem{QPointF(10, 10), PageFont{}, Qt::black, QStringLiteral("Grand Total")});
+    pages.addPage();
+    pages.addPage();
+    pages.addText(TextItem{QPointF(10, 10), PageFont{}, Qt::black, QStringLiteral("Grand Total")});
     ReportPreviewDocument document(pages);
     EXPECT_EQ(document.pageCount(), 2);
     EXPECT_EQ(document.pagesAsText(), pageSetToText(pages));

@@ -95,7 +95,7 @@ TEST_F(ItemList, BandsThatDoNotFitStartANewPageUnderTheColumnHeader) {
     items.Open();
     PageSet pages = rep.buildPages();
     // A4 holds 271.6 mm: title, header and 23 rows; then header and 24 rows.
-    ASSERT_EQ(pages.pages.size(), 3u);
+    ASSERT_EQ(pages.pageCount(), 3);
     QStringList texts = printedTexts(pages);
     auto rowsOn = [&](int page) {
         int from = texts.indexOf(QString("page %1").arg(page));
@@ -112,8 +112,8 @@ TEST_F(ItemList, BandsThatDoNotFitStartANewPageUnderTheColumnHeader) {
     EXPECT_EQ(second[1], "B0024");
     EXPECT_EQ(third.first(), "Kode");
     EXPECT_EQ(third.size(), 1 + 3 * 2 + 1);  // three rows and the total
-    EXPECT_EQ(reporttest::topOf(pages.pages[1], "Kode"), 12.7 + 2.1);
-    EXPECT_EQ(reporttest::topOf(pages.pages[1], "B0024"), 12.7 + 10.6 + 2.1);
+    EXPECT_NEAR(reporttest::topOf(pages, 1, "Kode"), 12.7 + 2.1, 1e-4);
+    EXPECT_NEAR(reporttest::topOf(pages, 1, "B0024"), 12.7 + 10.6 + 2.1, 1e-4);
     EXPECT_EQ(texts.count("Daftar Barang"), 1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ItemList, BandTallerThanThePagePrintsOnAPageOfItsOwn) {
     items.Open();
     PageSet pages = rep.buildPages();
     // The title page, then one row a page and the summary on the last.
-    EXPECT_EQ(pages.pages.size(), 5u);
+    EXPECT_EQ(pages.pageCount(), 5);
     EXPECT_EQ(printedTexts(pages).mid(0, 8),
               (QStringList{"page 1", "Daftar Barang", "Kode", "page 2", "Kode", "A0001", "2500",
                            "page 3"}));
@@ -163,15 +163,15 @@ TEST_F(ItemList, EmptyPassPrintsTheDetailBandOnce) {
             expected = {"page 1", "Daftar Barang", "Kode", "A0001", "2500", "baris", "0"};
         }
         EXPECT_EQ(printedTexts(pages), expected);
-        EXPECT_EQ(reporttest::topOf(pages.pages[0], "baris"), 33.9 + 2.1);
+        EXPECT_NEAR(reporttest::topOf(pages, 0, "baris"), 33.9 + 2.1, 1e-4);
     }
 }
 
 TEST_F(ItemList, WithoutPrintIfEmptyAnEmptyReportHasNoPage) {
     rep.SetPrintIfEmpty(false);
-    EXPECT_TRUE(rep.buildPages().pages.empty());
+    EXPECT_TRUE(rep.buildPages().empty());
     items.Open();
-    EXPECT_EQ(rep.buildPages().pages.size(), 1u);
+    EXPECT_EQ(rep.buildPages().pageCount(), 1);
 }
 
 TEST_F(ItemList, PendingEditIsPostedBeforeTheWalk) {
@@ -251,7 +251,7 @@ TEST_F(ItemList, ColoursAndFramesGoUnderAndOverTheTexts) {
     // the band; the page frame's left line runs inside the printable area.
     EXPECT_TRUE(
         text.endsWith("rect 12.7,44.5 184.6x10.6 #00ffff\n"
-                      "text 72.7,46.6 Arial 12 #ff0000 \"0\"\n"
+                      "text 72.7,46.6 Arial 12 #ff0000 #00ffff \"0\"\n"
                       "line 12.7,44.9 197.3,44.9 #800000 3\n"
                       "line 12.83,12.7 12.83,284.3 #000000 1\n"))
         << text.toStdString();

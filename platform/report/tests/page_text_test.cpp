@@ -2,8 +2,8 @@
 // back, and the messages for texts and files that cannot be read.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -17,15 +17,14 @@ namespace {
 PageSet samplePages() {
     PageSet set;
     set.paper = QSizeF(215.9, 279.4);
-    Page first;
-    first.items.push_back(RectItem{QRectF(12.7, 23.3, 190.5, 10.6), QColor(0, 255, 255)});
-    first.items.push_back(
-        LineItem{QPointF(12.7, 23.7), QPointF(203.2, 23.7), QColor(0x80, 0, 0), 3});
-    first.items.push_back(TextItem{QPointF(19, 27.5), PageFont{"Arial", 12}, Qt::black, "N P M"});
-    Page second;
-    second.items.push_back(TextItem{QPointF(12.7 + 10.6, 0.126), PageFont{"MS Sans Serif", 8.5},
-                                    QColor(255, 0, 0), "say \"hi\" \\ there"});
-    set.pages = {first, second};
+    set.addPage();
+    set.addRect(RectItem{QRectF(12.7, 23.3, 190.5, 10.6), QColor(0, 255, 255)});
+    set.addLine(LineItem{QPointF(12.7, 23.7), QPointF(203.2, 23.7), QColor(0x80, 0, 0), 3});
+    set.addText(TextItem{QPointF(19, 27.5), PageFont{"Arial", 12}, Qt::black, "N P M",
+                         QColor(0, 255, 255)});
+    set.addPage();
+    set.addText(TextItem{QPointF(12.7 + 10.6, 0.126), PageFont{"MS Sans Serif", 8.5},
+                         QColor(255, 0, 0), "say \"hi\" \\ there"});
     return set;
 }
 
@@ -35,7 +34,7 @@ TEST(PageText, WritesOneItemALineInAStableFormat) {
               "page 1\n"
               "rect 12.7,23.3 190.5x10.6 #00ffff\n"
               "line 12.7,23.7 203.2,23.7 #800000 3\n"
-              "text 19,27.5 Arial 12 \"N P M\"\n"
+              "text 19,27.5 Arial 12 #000000 #00ffff \"N P M\"\n"
               "page 2\n"
               "text 23.3,0.13 \"MS Sans Serif\" 8.5 #ff0000 \"say \\\"hi\\\" \\\\ there\"\n");
 }
@@ -45,9 +44,9 @@ TEST(PageText, ReadsItsOwnTextBack) {
     QString text = pageSetToText(pages);
     PageSet back = pageSetFromText(text);
     EXPECT_EQ(pageSetToText(back), text);
-    ASSERT_EQ(back.pages.size(), 2u);
-    EXPECT_EQ(back.pages[0].items[2], pages.pages[0].items[2]);
-    const auto& t = std::get<TextItem>(back.pages[1].items[0]);
+    ASSERT_EQ(back.pageCount(), 2);
+    EXPECT_EQ(back.items(0)[2], pages.items(0)[2]);
+    const auto t = std::get<TextItem>(back.items(1)[0]);
     EXPECT_EQ(t.text, "say \"hi\" \\ there");
     EXPECT_EQ(t.font.family, "MS Sans Serif");
     EXPECT_EQ(t.color, QColor(255, 0, 0));
@@ -136,7 +135,7 @@ TEST_F(PageFileTest, SavingIntoAMissingFolderFails) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

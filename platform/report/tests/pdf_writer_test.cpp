@@ -34,14 +34,13 @@ class PdfWriterTest : public ::testing::Test {
 TEST_F(PdfWriterTest, TextsStayTexts) {
     PageSet set;
     set.paper = QSizeF(215.9, 279.4);
-    Page first;
-    first.items.push_back(RectItem{QRectF(12.7, 12.7, 190.5, 10.6), QColor(0, 255, 255)});
-    first.items.push_back(text(50, 14, "Laporan Data Siswa", 18));
-    first.items.push_back(text(20, 40, "Kepada Yth,"));
-    Page second;
-    second.items.push_back(LineItem{QPointF(12.7, 13), QPointF(197, 13), QColor(0x80, 0, 0), 3});
-    second.items.push_back(text(20, 20, "Ketua jurusan"));
-    set.pages = {first, second};
+    set.addPage();
+    set.addRect(RectItem{QRectF(12.7, 12.7, 190.5, 10.6), QColor(0, 255, 255)});
+    set.addText(text(50, 14, "Laporan Data Siswa", 18));
+    set.addText(text(20, 40, "Kepada Yth,"));
+    set.addPage();
+    set.addLine(LineItem{QPointF(12.7, 13), QPointF(197, 13), QColor(0x80, 0, 0), 3});
+    set.addText(text(20, 20, "Ketua jurusan"));
 
     QString path = dir_.filePath("letters.pdf");
     writePdf(set, path, "Siswa");
@@ -58,14 +57,13 @@ TEST_F(PdfWriterTest, HundredPageListStaysWellUnderOneMegabyte) {
     PageSet set;
     int row = 0;
     for (int p = 0; p < 100; ++p) {
-        Page page;
+        set.addPage();
         for (int line = 0; line < 25; ++line, ++row) {
             double y = 23.3 + line * 10.6;
-            page.items.push_back(text(16.9, y, QStringLiteral("B%1").arg(row, 4, 10, QChar('0'))));
-            page.items.push_back(text(57.2, y, QStringLiteral("Barang nomor %1").arg(row)));
-            page.items.push_back(text(105.8, y, QString::number(1500 + row * 12.5)));
+            set.addText(text(16.9, y, QStringLiteral("B%1").arg(row, 4, 10, QChar('0'))));
+            set.addText(text(57.2, y, QStringLiteral("Barang nomor %1").arg(row)));
+            set.addText(text(105.8, y, QString::number(1500 + row * 12.5)));
         }
-        set.pages.push_back(page);
     }
     QString path = dir_.filePath("list.pdf");
     writePdf(set, path);

@@ -4,10 +4,11 @@
 // nothing; with the real service Preview returns when the window is closed.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "db/table.h"
 #include "db/tests/test_support.h"
@@ -15,6 +16,7 @@
 #include "report/qrprintables.h"
 #include "report/quickrep.h"
 #include "report/report_error.h"
+#include "report/testing/preview_commands.h"
 #include "ui/testing/scripted_dialogs.h"
 
 using namespace report;
@@ -87,6 +89,48 @@ TEST_F(ItemPreview, BuildErrorShowsNoPreview) {
     EXPECT_TRUE(dialogs.previews().isEmpty());
 }
 
+// A long list: 100 more items make five pages.
+class LongPreview : public ItemPreview {
+  protected:
+    void SetUp() override {
+        ItemPreview::SetUp();
+        base.exec("Barang.db",
+                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+                  "INSERT INTO Barang SELECT printf('B%04d', i), 'Barang', 1.0, i * 1.0, NULL "
+                  "FROM n");
+        items.Open();
+    }
+};
+
+TEST_F(LongPreview, ReportsEveryPageToTheProgressWindow) {
+    rep.Preview();
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    const uitest::RecordedProgress& progress = dialogs.progressWindows()[0];
+    EXPECT_EQ(progress.caption, "Preparing the report");
+    EXPECT_FALSE(progress.atOnce);
+    EXPECT_EQ(progress.stages, QStringList{"Page %1 / 0"});
+    EXPECT_EQ(progress.steps, 5);
+    EXPECT_EQ(progress.lastDone, 4);
+}
+
+TEST_F(LongPreview, CancelStopsTheBuildingAndShowsNothing) {
+    dialogs.cancelProgressAt(2);
+    rep.Preview();
+    EXPECT_TRUE(dialogs.previews().isEmpty());
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    EXPECT_TRUE(dialogs.progressWindows()[0].cancelled);
+    // The walk stopped on the row that would have started the third page.
+    EXPECT_FALSE(items.Eof());
+    EXPECT_LT(items.RecNo(), items.RecordCount());
+
+    // The next Preview builds every page again.
+    rep.Preview();
+    ASSERT_EQ(dialogs.previews().size(), 1);
+    EXPECT_EQ(dialogs.previews()[0].count("page "), 5);
+}
+
 TEST(RealPreview, ReturnsWhenTheWindowIsClosed) {
     ui::DialogService* scripted = ui::setDialogService(nullptr);  // the real one
     TQuickRep rep(nullptr, "QuickRep1");
@@ -100,7 +144,7 @@ TEST(RealPreview, ReturnsWhenTheWindowIsClosed) {
                 continue;
             shownTitle = w->windowTitle();
             pageLabels = int(w->findChildren<QWidget*>("PageLabel").size());
-            QTest::mouseClick(w->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+            reporttest::clickPreviewCommand(*w, "CloseAction");
         }
     });
     rep.Preview();

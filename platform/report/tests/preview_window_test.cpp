@@ -1,25 +1,37 @@
-// The preview window, driven through its real buttons: page moves, zoom,
-// printing (on a PDF printer) with its progress window, saving as PDF, and
-// saving and loading page files.
+// The preview window, driven through the real buttons of its toolbar and its
+// keys: page moves, zoom, printing (on a PDF printer) with its progress
+// window, saving as PDF, and saving and loading page files. The window fits a
+// 1024 by 768 screen (the offscreen platform is given one) and a toolbar too
+// wide for its window folds its last buttons behind the overflow button.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "report/page_text.h"
 #include "report/page_view.h"
 #include "report/preview_window.h"
 #include "report/printing.h"
+#include "report/testing/preview_commands.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/window_test_support.h"
 
 using namespace report;
 
@@ -28,10 +40,9 @@ namespace {
 PageSet threePages() {
     PageSet set;
     for (const char* word : {"Pertama", "Kedua", "Ketiga"}) {
-        Page page;
-        page.items.push_back(TextItem{QPointF(20, 20), PageFont{"Arial", 12}, Qt::black,
-                                      QString("Halaman ") + word});
-        set.pages.push_back(page);
+        set.addPage();
+        set.addText(TextItem{QPointF(20, 20), PageFont{"Arial", 12}, Qt::black,
+                             QString("Halaman ") + word});
     }
     return set;
 }
@@ -43,23 +54,41 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QAction* commandOf(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+
+QToolButton* buttonOf(QWidget& window, const char* name) {
+    QToolButton* button = reporttest::previewButton(window, name);
+    uitest::settle();
+    return button;
+}
+
 class PreviewWindowTest : public ::testing::Test {
   protected:
     PreviewWindowTest() : window(threePages()) {
         window.show();
-        window.askFileName = [this](const QString&, const QString&, bool save) {
+        uitest::activate(&window);
+        window.askFileName = [this](const QString&, const QString&, const QString& start,
+                                    bool save) {
             asked.push_back(save);
+            proposed.push_back(start);
             return answer;
         };
     }
 
     void click(const char* name) {
-        auto* button = window.findChild<QPushButton*>(name);
+        QToolButton* button = buttonOf(window, name);
         ASSERT_TRUE(button) << name;
         ASSERT_TRUE(button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    bool enabled(const char* name) { return window.findChild<QPushButton*>(name)->isEnabled(); }
+    void key(QKeySequence keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keySequence(focus, keys);
+    }
+    bool enabled(const char* name) { return commandOf(window, name)->isEnabled(); }
     QString pageLabel() { return window.findChild<QLabel*>("PageLabel")->text(); }
     PageView* view() { return window.findChild<PageView*>("PageView"); }
 
@@ -67,42 +96,122 @@ class PreviewWindowTest : public ::testing::Test {
     QTemporaryDir dir;
     QString answer;
     std::vector<bool> asked;
+    QStringList proposed;
     uitest::ScriptedDialogs dialogs;
 };
 
 TEST_F(PreviewWindowTest, MovesBetweenPages) {
     EXPECT_EQ(window.windowTitle(), "Print Preview");
     EXPECT_EQ(pageLabel(), "Page 1 of 3");
-    EXPECT_FALSE(enabled("FirstButton"));
-    EXPECT_FALSE(enabled("PreviousButton"));
-    click("NextButton");
+    EXPECT_FALSE(enabled("FirstAction"));
+    EXPECT_FALSE(enabled("PreviousAction"));
+    click("NextAction");
     EXPECT_EQ(pageLabel(), "Page 2 of 3");
     EXPECT_EQ(window.currentPage(), 2);
-    click("LastButton");
+    click("LastAction");
     EXPECT_EQ(pageLabel(), "Page 3 of 3");
-    EXPECT_FALSE(enabled("NextButton"));
-    EXPECT_FALSE(enabled("LastButton"));
-    click("PreviousButton");
+    EXPECT_FALSE(enabled("NextAction"));
+    EXPECT_FALSE(enabled("LastAction"));
+    click("PreviousAction");
     EXPECT_EQ(window.currentPage(), 2);
-    click("FirstButton");
+    click("FirstAction");
     EXPECT_EQ(pageLabel(), "Page 1 of 3");
+}
+
+TEST_F(PreviewWindowTest, KeysReachEveryCommand) {
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(pageLabel(), "Page 2 of 3");
+    key(Qt::Key_End);
+    EXPECT_EQ(window.currentPage(), 3);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(window.currentPage(), 2);
+    key(Qt::Key_Home);
+    EXPECT_EQ(window.currentPage(), 1);
+    key(QKeySequence::ZoomIn);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.25);
+    key(QKeySequence::ZoomOut);
+    key(QKeySequence::ZoomOut);
+    EXPECT_DOUBLE_EQ(window.zoom(), 0.75);
+    key(Qt::Key_W);
+    auto* area = window.findChild<QScrollArea*>("PageArea");
+    EXPECT_NEAR(view()->width(), area->viewport()->width() - 24, 1);
+    key(Qt::Key_F);
+    EXPECT_LE(view()->height(), area->viewport()->height() - 24 + 1);
+
+    answer = dir.filePath("keys.pdf");
+    key(Qt::CTRL | Qt::Key_D);
+    answer = dir.filePath("keys.rpages");
+    key(QKeySequence::Save);
+    key(QKeySequence::Open);
+    EXPECT_EQ(asked, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("keys.pdf")));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+
+    QString out = dir.filePath("printed.pdf");
+    window.printer().setOutputFormat(QPrinter::PdfFormat);
+    window.printer().setOutputFileName(out);
+    key(QKeySequence::Print);
+    EXPECT_TRUE(QFileInfo::exists(out));
+    // The progress window of printing had the focus for a while.
+    uitest::activate(&window);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(PreviewWindowTest, OpensWithinTheScreenWithEveryButtonInReach) {
+    const QRect screen = window.screen()->availableGeometry();
+
+    ASSERT_EQ(screen.size(), QSize(1024, 768));
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().width();
+    for (QAction* command : window.findChildren<QAction*>()) {
+        if (command->objectName().endsWith("Action")) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            QToolButton* button = buttonOf(window, command->objectName().toLatin1());
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
+    }
+}
+
+TEST_F(PreviewWindowTest, NarrowWindowFoldsTheLastButtonsBehindTheOverflowButtonButNotClose) {
+    window.resize(560, 500);
+    uitest::settle();
+    auto* bar = window.findChild<QToolBar*>("PreviewToolBar");
+    auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(commandOf(window, "OpenAction")));
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->isVisible());
+    answer = dir.filePath("laporan.rpages");
+    click("SaveAction");
+    click("OpenAction");
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+
+    window.resize(560, 500);
+    uitest::settle();
+    auto* closeBar = window.findChild<QToolBar*>("PreviewCloseBar");
+    QWidget* close = closeBar->widgetForAction(commandOf(window, "CloseAction"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(window.rect().contains(QRect(close->mapTo(&window, QPoint(0, 0)), close->size())));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(PreviewWindowTest, ZoomsInStepsAndToTheWindow) {
     const int width100 = view()->width();
     EXPECT_EQ(width100, 794);
-    click("ZoomInButton");
+    click("ZoomInAction");
     EXPECT_DOUBLE_EQ(window.zoom(), 1.25);
     EXPECT_EQ(view()->width(), 992);
     EXPECT_EQ(window.findChild<QLabel*>("ZoomLabel")->text(), "125%");
-    click("ZoomOutButton");
-    click("ZoomOutButton");
+    click("ZoomOutAction");
+    click("ZoomOutAction");
     EXPECT_DOUBLE_EQ(window.zoom(), 0.75);
 
     auto* area = window.findChild<QScrollArea*>("PageArea");
-    click("FitWidthButton");
+    click("FitWidthAction");
     EXPECT_NEAR(view()->width(), area->viewport()->width() - 24, 1);
-    click("WholePageButton");
+    click("WholePageAction");
     EXPECT_LE(view()->height(), area->viewport()->height() - 24 + 1);
     EXPECT_LE(view()->width(), area->viewport()->width() - 24 + 1);
     EXPECT_GT(view()->height(), 100);
@@ -110,13 +219,16 @@ TEST_F(PreviewWindowTest, ZoomsInStepsAndToTheWindow) {
 
 TEST_F(PreviewWindowTest, SavedPagesOpenInAnotherPreview) {
     answer = dir.filePath("laporan.rpages");
-    click("SaveButton");
+    click("SaveAction");
     ASSERT_TRUE(QFileInfo::exists(answer));
 
     PreviewWindow other{PageSet{}};
-    other.askFileName = [&](const QString&, const QString&, bool) { return answer; };
+    other.askFileName = [&](const QString&, const QString&, const QString&, bool) {
+        return answer;
+    };
     EXPECT_EQ(other.findChild<QLabel*>("PageLabel")->text(), "Page 0 of 0");
-    QTest::mouseClick(other.findChild<QPushButton*>("OpenButton"), Qt::LeftButton);
+    other.show();
+    QTest::mouseClick(buttonOf(other, "OpenAction"), Qt::LeftButton);
     EXPECT_EQ(pageSetToText(other.pages()), pageSetToText(threePages()));
     EXPECT_EQ(other.findChild<QLabel*>("PageLabel")->text(), "Page 1 of 3");
     EXPECT_EQ(asked, std::vector<bool>{true});
@@ -124,17 +236,17 @@ TEST_F(PreviewWindowTest, SavedPagesOpenInAnotherPreview) {
 
 TEST_F(PreviewWindowTest, OpeningABadFileShowsTheErrorAndKeepsThePages) {
     answer = dir.filePath("missing.rpages");
-    click("OpenButton");
+    click("OpenAction");
     EXPECT_EQ(dialogs.errors(), QStringList{QString("Cannot open file '%1'").arg(answer)});
     EXPECT_EQ(pageLabel(), "Page 1 of 3");
-    EXPECT_EQ(window.pages().pages.size(), 3u);
+    EXPECT_EQ(window.pages().pageCount(), 3);
 }
 
 TEST_F(PreviewWindowTest, CancelledFileDialogDoesNothing) {
     answer.clear();
-    click("SavePdfButton");
-    click("SaveButton");
-    click("OpenButton");
+    click("SavePdfAction");
+    click("SaveAction");
+    click("OpenAction");
     EXPECT_EQ(asked.size(), 3u);
     EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -142,10 +254,105 @@ TEST_F(PreviewWindowTest, CancelledFileDialogDoesNothing) {
 
 TEST_F(PreviewWindowTest, SavesAsPdf) {
     answer = dir.filePath("laporan.pdf");
-    click("SavePdfButton");
+    click("SavePdfAction");
     QString text = pdfText(answer);
     EXPECT_TRUE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Ketiga"));
+}
+
+TEST_F(PreviewWindowTest, ANameWithoutSuffixGetsTheSuffixAndTheFolderIsKept) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    answer = dir.filePath("cetarin");
+    click("SavePdfAction");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cetarin.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
+    EXPECT_TRUE(pdfText(dir.filePath("cetarin.pdf")).contains("Halaman Pertama"));
+
+    // The next save starts in the folder just used; a suffix typed is kept.
+    answer = dir.filePath("halaman.v2");
+    click("SaveAction");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("halaman.v2")));
+    const QString program = QCoreApplication::applicationName();
+    EXPECT_EQ(proposed, (QStringList{QDir(start).filePath(program + ".pdf"),
+                                     dir.filePath(program + ".rpages")}));
+}
+
+TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
+    PreviewWindow real(threePages());
+    real.show();
+    uitest::activate(&real);
+    QToolButton* save = buttonOf(real, "SavePdfAction");
+    ASSERT_TRUE(save);
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        }
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            dialog->reject();
+            ADD_FAILURE() << "no file name";
+            return;
+        }
+        shownName = name->text();
+        uitest::activate(dialog);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), dir.filePath("cetarin"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog->isVisible()) {
+            dialog->reject();
+            ADD_FAILURE() << "Enter did not close the file dialog";
+        }
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(shownName, QCoreApplication::applicationName() + ".pdf");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cetarin.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
+}
+
+TEST_F(PreviewWindowTest, SavingAPdfReportsEveryPage) {
+    answer = dir.filePath("laporan.pdf");
+    click("SavePdfAction");
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    const uitest::RecordedProgress& progress = dialogs.progressWindows()[0];
+    EXPECT_EQ(progress.caption, "Save as PDF");
+    EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
+    EXPECT_EQ(progress.steps, 3);
+    EXPECT_FALSE(progress.cancelled);
+}
+
+TEST_F(PreviewWindowTest, CancelWhileSavingAPdfLeavesTheFileAsItWas) {
+    answer = dir.filePath("laporan.pdf");
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        if (existing) {
+            QFile old(answer);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dialogs.cancelProgressAt(2);
+        click("SavePdfAction");
+        EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+        if (existing) {
+            QFile old(answer);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "old");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(answer));
+        }
+        // Nothing half-written is left beside it either.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  existing ? QStringList{"laporan.pdf"} : QStringList());
+    }
 }
 
 TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
@@ -154,7 +361,11 @@ TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
     window.printer().setOutputFileName(out);
     window.printer().setPrintRange(QPrinter::PageRange);
     window.printer().setFromTo(2, 3);
-    click("PrintButton");
+    click("PrintAction");
+    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
+    EXPECT_EQ(dialogs.progressWindows()[0].caption, "Printing progress");
+    EXPECT_TRUE(dialogs.progressWindows()[0].atOnce);
+    EXPECT_EQ(dialogs.progressWindows()[0].lastDone, 2);
     QString text = pdfText(out);
     EXPECT_FALSE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Kedua"));
@@ -195,6 +406,15 @@ TEST(PrintPages, PrintsAllPagesWhenNotCancelled) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One screen of 1024 by 768 pixels, the smallest the window must fit.
+    QTemporaryDir config;
+    const QString path = config.filePath("screen.json");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768,
+                 "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <ostream>
+#include <vector>
 
 #include "report/page_model.h"
 
@@ -12,10 +13,9 @@ namespace reporttest {
 // "page 1", then each text item of the page, then "page 2" ...
 inline QStringList printedTexts(const report::PageSet& pages) {
     QStringList out;
-    int n = 0;
-    for (const report::Page& page : pages.pages) {
-        out << QStringLiteral("page %1").arg(++n);
-        for (const report::PageItem& item : page.items) {
+    for (int page = 0; page < pages.pageCount(); ++page) {
+        out << QStringLiteral("page %1").arg(page + 1);
+        for (const report::PageItem& item : pages.items(page)) {
             if (const auto* t = std::get_if<report::TextItem>(&item))
                 out << t->text;
         }
@@ -23,9 +23,20 @@ inline QStringList printedTexts(const report::PageSet& pages) {
     return out;
 }
 
-// The top of the first text item that reads text on the page, -1 if none.
-inline double topOf(const report::Page& page, const QString& text) {
-    for (const report::PageItem& item : page.items) {
+// The text items of a page (0-based), in drawing order.
+inline std::vector<report::TextItem> texts(const report::PageSet& pages, int page = 0) {
+    std::vector<report::TextItem> out;
+    for (const report::PageItem& item : pages.items(page)) {
+        if (const auto* t = std::get_if<report::TextItem>(&item))
+            out.push_back(*t);
+    }
+    return out;
+}
+
+// The top of the first text item that reads text on the page (0-based), -1
+// if none.
+inline double topOf(const report::PageSet& pages, int page, const QString& text) {
+    for (const report::PageItem& item : pages.items(page)) {
         if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) {
             return t->pos.y();
         }

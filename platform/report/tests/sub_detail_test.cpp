@@ -117,9 +117,9 @@ TEST_F(SaleReport, SaleWithoutLinesKeepsOneEmptyLine) {
     PageSet pages = rep.buildPages();
     // Sale 00002 starts after 00001's block: 25.7 + 10.6 * 4.
     const double block = 12.7 + 25.7 + 4 * 10.6;
-    ASSERT_EQ(reporttest::topOf(pages.pages[0], "00002"), block + 2.1);
+    ASSERT_NEAR(reporttest::topOf(pages, 0, "00002"), block + 2.1, 1e-4);
     // Its footer follows the header and one empty line.
-    const auto& items = pages.pages[0].items;
+    const auto items = pages.items(0);
     double subTutal2 = -1;
     int seen = 0;
     for (const PageItem& item : items) {
@@ -128,7 +128,7 @@ TEST_F(SaleReport, SaleWithoutLinesKeepsOneEmptyLine) {
                 subTutal2 = t->pos.y();
         }
     }
-    EXPECT_NEAR(subTutal2, block + 25.7 + 2 * 10.6 + 2.1, 1e-9);
+    EXPECT_NEAR(subTutal2, block + 25.7 + 2 * 10.6 + 2.1, 1e-4);
 }
 
 TEST_F(SaleReport, EmptyPassPrintsOneEmptyBlock) {

@@ -37,6 +37,28 @@ int onlyButtonResult(TMsgDlgButtons buttons) {
     return mrOk;
 }
 
+// Records the steps into its entry of the scripted service and says Cancel
+// from the step given on.
+class ScriptedProgress : public ProgressWindow {
+  public:
+    ScriptedProgress(RecordedProgress& record, int cancelAt)
+        : record_(record), cancelAt_(cancelAt) {}
+    void setStage(const QString& text, int total) override {
+        record_.stages << text + QStringLiteral(" / ") + QString::number(total);
+    }
+    bool step(int done) override {
+        ++record_.steps;
+        record_.lastDone = done;
+        if (cancelAt_ >= 0 && done >= cancelAt_)
+            record_.cancelled = true;
+        return !record_.cancelled;
+    }
+
+  private:
+    RecordedProgress& record_;
+    int cancelAt_;
+};
+
 }  // namespace
 
 ScriptedDialogs::ScriptedDialogs() : previous_(setDialogService(this)) {}
@@ -47,6 +69,8 @@ ScriptedDialogs::~ScriptedDialogs() {
         ADD_FAILURE() << answers_.size() << " scripted answer(s) were never asked for";
     if (!modalCode_.empty())
         ADD_FAILURE() << modalCode_.size() << " scripted modal showing(s) never happened";
+    if (!cancelAt_.empty())
+        ADD_FAILURE() << cancelAt_.size() << " scripted cancel(s) of progress never happened";
 }
 
 ScriptedDialogs& ScriptedDialogs::answer(int modalResult) {
@@ -56,6 +80,11 @@ ScriptedDialogs& ScriptedDialogs::answer(int modalResult) {
 
 ScriptedDialogs& ScriptedDialogs::onModal(std::function<void(TForm&)> code) {
     modalCode_.push_back(std::move(code));
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelProgressAt(int done) {
+    cancelAt_.push_back(done);
     return *this;
 }
 
@@ -105,6 +134,18 @@ int ScriptedDialogs::showModal(TForm& form) {
 
 void ScriptedDialogs::preview(PreviewDocument& document) {
     previews_ << document.pagesAsText();
+}
+
+std::unique_ptr<ProgressWindow> ScriptedDialogs::progress(const QString& caption, bool atOnce) {
+    RecordedProgress& record = progress_.emplace_back();
+    record.caption = caption;
+    record.atOnce = atOnce;
+    int cancelAt = -1;
+    if (!cancelAt_.empty()) {
+        cancelAt = cancelAt_.front();
+        cancelAt_.pop_front();
+    }
+    return std::make_unique<ScriptedProgress>(record, cancelAt);
 }
 
 }  // namespace uitest

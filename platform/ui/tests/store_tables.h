@@ -82,6 +82,10 @@ class StoreTables : public ::testing::Test {
         form->SetBounds(0, 0, 700, 480);
     }
 
+    // The controls go before the data sources they follow (members are
+    // destroyed after this), so that no control's handler runs on the way out.
+    ~StoreTables() override { delete form; }
+
     // Shows the form and makes it the active window.
     void showForm() {
         form->Show();

@@ -1,7 +1,5 @@
 // Leaving the program: "Close" asks "Wanna Quit??" and then "Are You Sure??"
 // and ends the program only on two Yes; the close box asks nothing.
-#include <QTimer>
-
 #include "cetarin_fixture.h"
 
 namespace cetarintest {
@@ -9,23 +7,6 @@ namespace {
 
 using ui::mrNo;
 using ui::mrYes;
-
-// Runs the program as main does, does what the user does once the window is
-// up, and returns whether Run ended by itself (else the test ends it after
-// the action).
-bool runAndDo(ui::TApplication& app, const std::function<void()>& action) {
-    bool endedByItself = true;
-    QTimer::singleShot(0, [&] {
-        action();
-        uitest::settle();
-        if (!app.Terminated()) {
-            endedByItself = false;
-            app.Terminate();
-        }
-    });
-    app.Run();
-    return endedByItself;
-}
 
 struct CloseCase {
     const char* name;
@@ -41,7 +22,7 @@ TEST_P(CloseButton, EndsTheProgramOnlyOnTwoYes) {
     for (int answer : c.answers)
         script.answer(answer);
 
-    bool ended = runAndDo(*app, [&] { press(Form1->Button3); });
+    bool ended = runAndDo([&] { press(Form1->Button3); });
 
     EXPECT_EQ(script.messageTexts(), c.questions);
     for (const uitest::RecordedMessage& m : script.messages()) {
@@ -61,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(CetarinTest, CloseBoxEndsTheProgramWithoutAQuestion) {
-    bool ended = runAndDo(*app, [] { Form1->close(); });
+    bool ended = runAndDo([] { Form1->close(); });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(script.messages().empty());
 }

@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cetarin_fixture.h"
+#include "report/fonts.h"
+#include "report/page_text.h"
 #include "report/preview_window.h"
+#include "report/testing/page_checks.h"
+#include "report/testing/preview_commands.h"
 
 namespace cetarintest {
 namespace {
@@ -17,16 +21,17 @@ namespace {
 const QString kPaper = "paper 215.9x279.4\n";
 
 const QString kTitleAndHeader =
-    "text 79.39,16.9 Arial 18 \"Laporan Data Siswa\"\n"
+    "text 79.37,16.9 Arial 18 \"Laporan Data Siswa\"\n"
     "rect 12.7,23.3 190.5x10.6 #00ffff\n"
-    "text 19,27.5 Arial 12 \"N P M\"\n"
-    "text 52.9,27.5 Arial 12 \"Nama\"\n"
-    "text 103.7,27.5 Arial 12 \"Alamat\"\n"
-    "text 175.7,27.5 Arial 12 \"Nilai\"\n";
+    "text 19,27.5 Arial 12 #000000 #00ffff \"N P M\"\n"
+    "text 52.9,27.5 Arial 12 #000000 #00ffff \"Nama\"\n"
+    "text 103.7,27.5 Arial 12 #000000 #00ffff \"Alamat\"\n"
+    "text 175.7,27.5 Arial 12 #000000 #00ffff \"Nilai\"\n";
 
 // The letter in the first place of the first page: every memo line that has
 // text, then the date beside "Bandung".
 const QString kFirstLetter =
+    "rect 23.3,38.1 97.6x92.43 #ffffff\n"
     "text 23.3,38.1 Arial 10 \"Bandung\"\n"
     "text 23.3,47.34 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,70.45 Arial 10 \"Hal: Ujian\"\n"
@@ -50,6 +55,7 @@ const QString kThreeLetters =
     "text 23.3,53 Arial 10 \"Ani Lestari\"\n"
     "text 23.3,59.3 Arial 10 \"Jl. Dago 45, Bandung\"\n"
     "text 122.8,88.9 Arial 10 \"85.5\"\n"
+    "rect 23.3,152.7 97.6x92.43 #ffffff\n"
     "text 23.3,152.7 Arial 10 \"Bandung\"\n"
     "text 23.3,161.94 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,185.05 Arial 10 \"Hal: Ujian\"\n"
@@ -64,10 +70,11 @@ const QString kThreeLetters =
     "text 122.8,203.5 Arial 10 \"60\"\n"
     "page 2\n"
     "rect 12.7,12.7 190.5x10.6 #00ffff\n"
-    "text 19,16.9 Arial 12 \"N P M\"\n"
-    "text 52.9,16.9 Arial 12 \"Nama\"\n"
-    "text 103.7,16.9 Arial 12 \"Alamat\"\n"
-    "text 175.7,16.9 Arial 12 \"Nilai\"\n"
+    "text 19,16.9 Arial 12 #000000 #00ffff \"N P M\"\n"
+    "text 52.9,16.9 Arial 12 #000000 #00ffff \"Nama\"\n"
+    "text 103.7,16.9 Arial 12 #000000 #00ffff \"Alamat\"\n"
+    "text 175.7,16.9 Arial 12 #000000 #00ffff \"Nilai\"\n"
+    "rect 23.3,27.5 97.6x92.43 #ffffff\n"
     "text 23.3,27.5 Arial 10 \"Bandung\"\n"
     "text 23.3,36.74 Arial 10 \"Kepada Yth,\"\n"
     "text 23.3,59.85 Arial 10 \"Hal: Ujian\"\n"
@@ -119,6 +126,42 @@ TEST_F(CetarinTest, PreviewPutsTwoLettersOnAPageAndBuildsThemAgainOnTheNextPress
     EXPECT_EQ(script.previews()[0].toStdString(), kThreeLetters.toStdString());
     EXPECT_EQ(script.previews()[1], script.previews()[0]);
     EXPECT_TRUE(Form1->Table1->Active()) << "the table stays open after the preview";
+}
+
+// The score stands on the height of line 12, right after the end of its
+// sentence: the sentence fits the memo's 97.6 mm on one line and ends a
+// little before the score, and no two texts of the letters run together.
+TEST_F(CetarinTest, TheScoreStandsRightAfterItsSentence) {
+    createStudents(kThreeStudents);
+    showWindow();
+    press(Form1->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    const report::PageSet pages = report::pageSetFromText(script.previews()[0]);
+    EXPECT_EQ(reporttest::crowdedTexts(pages), QStringList());
+
+    const report::FontMeasure& arial = report::measureOf(report::PageFont{"Arial", 10});
+    int letters = 0;
+    for (int page = 0; page < pages.pageCount(); ++page) {
+        const auto items = pages.items(page);
+        for (const auto& item : items) {
+            const auto* sentence = std::get_if<report::TextItem>(&item);
+            if (!sentence || !sentence->text.endsWith("anda adalah"))
+                continue;
+            ++letters;
+            const double end = sentence->pos.x() + arial.width(sentence->text);
+            EXPECT_LE(end - sentence->pos.x(), 97.6);
+            const auto score = std::find_if(items.begin(), items.end(), [&](const auto& other) {
+                const auto* t = std::get_if<report::TextItem>(&other);
+                return t && std::abs(t->pos.y() - sentence->pos.y()) < 0.1 &&
+                       t->pos.x() > sentence->pos.x();
+            });
+            ASSERT_NE(score, items.end());
+            const double gap = std::get<report::TextItem>(*score).pos.x() - end;
+            EXPECT_GT(gap, 1.5);
+            EXPECT_LT(gap, 3);
+        }
+    }
+    EXPECT_EQ(letters, 3);
 }
 
 struct OpenFailure {
@@ -185,11 +228,11 @@ class PdfSavingDialogs : public uitest::ScriptedDialogs {
         std::unique_ptr<QWidget> window = document.createPreviewWindow();
         auto* preview = dynamic_cast<report::PreviewWindow*>(window.get());
         ASSERT_TRUE(preview);
-        preview->askFileName = [this](const QString&, const QString&, bool) { return path_; };
+        preview->askFileName = [this](const QString&, const QString&, const QString&, bool) {
+            return path_;
+        };
         preview->show();
-        auto* save = preview->findChild<QPushButton*>("SavePdfButton");
-        ASSERT_TRUE(save);
-        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_TRUE(reporttest::clickPreviewCommand(*preview, "SavePdfAction"));
     }
 
   private:
@@ -221,6 +264,9 @@ TEST_F(CetarinTest, PreviewSavedAsPdfShowsTheStudentsAndScores) {
     EXPECT_TRUE(pages[0].contains("Budi Santoso"));
     EXPECT_TRUE(pages[1].contains("Citra Dewi")) << pages[1].toStdString();
     EXPECT_TRUE(pages[1].contains("91"));
+    // The score is a word of its own after the sentence's last word.
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("adalah +85\\.5\\b")));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression("adalah +91\\b")));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "dbtool/demo.h"
 #include "lembarin_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 
 namespace lembarintest {
 namespace {
@@ -210,6 +213,18 @@ TEST_F(SaleRange, EveryPreviewRunsTheStatementForTheTypedRange) {
         EXPECT_EQ(Form1->Query1->SQL.Text(), c.statement + "\n");
         EXPECT_EQ(printedSaleNumbers(pages), c.sales);
     }
+}
+
+TEST_F(LembarinTest, TheDemoSalesPrintEveryTextApart) {
+    dbtool::loadDemoRows(dir.path(), dbtool::DirectoryKind::Common, QDate(2012, 5, 2));
+    showWindow();
+    typeInto(Form1->Edit1, "00000");
+    typeInto(Form1->Edit2, "99999");
+    press(Form1->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_TRUE(script.previews()[0].contains("\"Hendra\""));
+    EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(script.previews()[0])),
+              QStringList());
 }
 
 struct OpenFailure {

@@ -4,7 +4,10 @@
 // table files that cannot be opened.
 #include <QDir>
 
+#include "dbtool/demo.h"
 #include "rekapolo_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 
 namespace rekapolotest {
 namespace {
@@ -183,6 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
             [](dbtool::TestDirectory& d) { ASSERT_TRUE(QDir(d.path()).removeRecursively()); },
             "The database directory '%1' does not exist.", false}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+// The demo loans: every text stands apart from its neighbours, except the
+// title of loan 00002's first book, which is longer than its column: the loan
+// length covers it, and the characters under the length's box leave the
+// page.
+TEST_F(RekapoloTest, TheDemoLoansPrintEveryTextApartButATitleTooLongForItsColumn) {
+    dbtool::loadDemoRows(dir.path(), dbtool::DirectoryKind::Common, QDate(2012, 5, 2));
+    showWindow(Form2);
+    press(Form2->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    const report::PageSet pages = report::pageSetFromText(script.previews()[0]);
+    EXPECT_EQ(reporttest::crowdedTexts(pages),
+              (QStringList{"page 1: \"Ronggeng Dukuh P\" | \"3\"", "page 1: \"3\" | \"ruk\""}));
+    const QString text = script.previews()[0];
+    EXPECT_TRUE(text.contains("text 19,"));
+    EXPECT_FALSE(text.contains("Paruk"));
+    EXPECT_TRUE(text.contains("\"Cantik Itu Luka\""));
+}
 
 }  // namespace
 }  // namespace rekapolotest

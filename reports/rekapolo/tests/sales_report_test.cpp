@@ -4,7 +4,10 @@
 // opens nothing.
 #include <QPrinterInfo>
 
+#include "dbtool/demo.h"
 #include "rekapolo_fixture.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 
 namespace rekapolotest {
 namespace {
@@ -90,6 +93,15 @@ TEST_F(RekapoloTest, SalesPrintOpensNoTable) {
     }
     EXPECT_FALSE(Form1->Tablejual->Active());
     EXPECT_FALSE(Form1->Tablesubjual->Active());
+}
+
+TEST_F(RekapoloTest, TheDemoSalesPrintEveryTextApart) {
+    dbtool::loadDemoRows(dir.path(), dbtool::DirectoryKind::Common, QDate(2012, 5, 2));
+    showWindow(Form1);
+    press(Form1->Button3);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(script.previews()[0])),
+              QStringList());
 }
 
 }  // namespace

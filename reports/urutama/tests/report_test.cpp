@@ -4,6 +4,9 @@
 // "Print" and "Close" without an action, and a missing Siswa.db.
 #include <algorithm>
 
+#include "dbtool/demo.h"
+#include "report/page_text.h"
+#include "report/testing/page_checks.h"
 #include "urutama_fixture.h"
 
 namespace urutamatest {
@@ -139,6 +142,16 @@ TEST_F(UrutamaTest, MissingStudentTableShowsTheDatabaseErrorAndNoPreview) {
     EXPECT_TRUE(script.previews().isEmpty());
     EXPECT_FALSE(Form1->Query1->Active());
     EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(UrutamaTest, TheDemoStudentsPrintEveryTextApart) {
+    dbtool::loadDemoRows(dir.path(), dbtool::DirectoryKind::Common, QDate(2012, 5, 2));
+    showWindow();
+    press(Form1->Button2);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_TRUE(script.previews()[0].contains("\"Eka Putri\""));
+    EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(script.previews()[0])),
+              QStringList());
 }
 
 }  // namespace
