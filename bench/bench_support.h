@@ -1,6 +1,8 @@
-// Shared by the benchmarks: a generated million-row item table and a main
-// that prints, after the run, the ratio of each measured case to its
-// baseline (cases named "<Family>_Ours" and "<Family>_Baseline").
+// Shared by the benchmarks: a generated item table of a chosen size (the
+// report benchmark's; the others use the large store of large_store.h), the
+// process's own resident memory and its peak, and a main that prints, after
+// the run, the ratio of each measured case to its baseline (cases named
+// "<Family>_Ours" and "<Family>_Baseline").
 #pragma once
 
 #include <QString>

@@ -1,8 +1,10 @@
-// A data grid on a million-row table: opened, shown and moved to the last
-// row, against a QTableView on a QSqlQueryModel over the same file fetched to
-// the end, in the same run. The counter first_paint_ms is the time from
-// showing the grid on the open table to its first paint (ours), or from
-// setting the query to the first paint (the baseline).
+// A data grid on the million-row item table of the large store: opened,
+// shown and moved to the last row, against a QTableView on a QSqlQueryModel
+// over the same file fetched to the end, in the same run. The counter
+// first_paint_ms is the time from before the table opens (ours), or before
+// the database opens (the baseline), to the grid's first paint: what a user
+// waits for between asking for the window and seeing its rows. Repeated;
+// medians count.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,12 +18,13 @@
 #include "db/datasource.h"
 #include "db/format_settings.h"
 #include "db/table.h"
+#include "large_store.h"
 #include "ui/db_grid.h"
 #include "ui/form.h"
 
 namespace {
 
-constexpr int kRows = 1000000;
+constexpr int kRows = bench::kLargeItems;
 
 // The application lives until the process ends: destroying it among the
 // static destructors at exit would run after Qt's own have gone.
@@ -45,7 +48,7 @@ void paint(QWidget& window) {
 void BM_GridShowAndLast_Ours(benchmark::State& state) {
     app();
     db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
+    QString dir = bench::largeStoreDirectory();
     double firstPaintMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -54,9 +57,6 @@ void BM_GridShowAndLast_Ours(benchmark::State& state) {
         table.SetDatabaseName(dir);
         table.SetTableName("Barang.db");
         table.Open();
-        // The first paint counts from a shown grid on the open table.
-        QElapsedTimer paintClock;
-        paintClock.start();
         ui::TForm form(nullptr, "Form2");
         form.SetBounds(0, 0, 640, 480);
         db::TDataSource source(nullptr, "Databarang", &table);
@@ -65,7 +65,7 @@ void BM_GridShowAndLast_Ours(benchmark::State& state) {
         grid->SetDataSource(&source);
         form.Show();
         paint(form);
-        firstPaintMs = double(paintClock.nsecsElapsed()) / 1e6;
+        firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
         table.Last();
         paint(form);
         if (table.RecNo() != kRows)
@@ -73,11 +73,15 @@ void BM_GridShowAndLast_Ours(benchmark::State& state) {
     }
     state.counters["first_paint_ms"] = firstPaintMs;
 }
-BENCHMARK(BM_GridShowAndLast_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridShowAndLast_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 void BM_GridShowAndLast_Baseline(benchmark::State& state) {
     app();
-    QString path = QDir(bench::itemDirectory(kRows)).filePath("Barang.db");
+    QString path = QDir(bench::largeStoreDirectory()).filePath("Barang.db");
     double firstPaintMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -106,6 +110,10 @@ void BM_GridShowAndLast_Baseline(benchmark::State& state) {
     }
     state.counters["first_paint_ms"] = firstPaintMs;
 }
-BENCHMARK(BM_GridShowAndLast_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridShowAndLast_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

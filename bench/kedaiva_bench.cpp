@@ -1,80 +1,81 @@
-// Kedaiva's start-up up to the login window, as a user waits for it: the
-// Qt application made, the program's application object, every window and
-// the data module created (the item table opened on the demo store
-// directory), the login window shown and painted once; against the same for a
-// bare Qt window of the login's size, in the same run. Freeing everything
-// again is left out of both measures.
+// Kedaiva's start-up as a user waits for it: the whole program started as a
+// process on a private X server (Xvfb) until its login window is mapped, on
+// the demo store and on the large store; against a bare Qt window of the
+// login's size started the same way, in the same run. Each case is repeated
+// and counts by its median. The counter peak_MB is the process's peak
+// resident memory (VmHWM) when its window appeared.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDate>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <optional>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <utility>
 
-#include "bench_support.h"
-#include "dbtool/demo.h"
-#include "startup.h"
-#include "ui/application.h"
-#include "ui/form.h"
+#include "large_store.h"
+#include "x_session.h"
 
 namespace {
 
-int argc = 1;
-char name[] = "kedaiva_bench";
-char* argv[] = {name, nullptr};
+constexpr int kRepetitions = 15;
 
-// The demo store directory the program reads, made once; the platform is the
-// offscreen one unless told otherwise.
-void prepare() {
-    static QTemporaryDir store;
-    static bool ready = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        dbtool::loadDemoRows(store.path(), dbtool::DirectoryKind::Store, QDate::currentDate());
-        qputenv("STORE_DATABASE_DIR", store.path().toLocal8Bit());
-        return true;
-    }();
-    (void)ready;
+bench::XSession& session() {
+    static std::unique_ptr<bench::XSession> instance = std::make_unique<bench::XSession>();
+    return *instance;
 }
 
-void BM_StartUpToLogin_Ours(benchmark::State& state) {
-    prepare();
+void startUp(benchmark::State& state, const QString& program, const QStringList& environment) {
+    double peak = 0;
     for (auto _ : state) {
-        std::optional<QApplication> qtApplication(std::in_place, argc, argv);
-        std::optional<ui::TApplication> application(std::in_place);
-        if (!kedaiva::createForms(*application))
-            state.SkipWithError("the start-up failed");
-        ui::TForm* login = application->MainForm();
-        login->Show();
-        login->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        application.reset();
-        QCoreApplication::processEvents();
-        qtApplication.reset();
-        state.ResumeTiming();
+        try {
+            const bench::XSession::Launch launch = session().launch(program, environment);
+            state.SetIterationTime(launch.milliseconds / 1000.0);
+            peak = launch.peakMegabytes;
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
     }
+    state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_StartUpToLogin_Ours)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpToLogin_Baseline(benchmark::State& state) {
-    prepare();
-    for (auto _ : state) {
-        std::optional<QApplication> qtApplication(std::in_place, argc, argv);
-        std::optional<QWidget> window(std::in_place);
-        window->setWindowTitle(QStringLiteral("Frmlogin"));
-        window->resize(320, 170);
-        window->show();
-        window->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        qtApplication.reset();
-        state.ResumeTiming();
-    }
+QStringList storeEnvironment(const QString& directory) {
+    return {QStringLiteral("STORE_DATABASE_DIR=") + directory};
 }
-BENCHMARK(BM_StartUpToLogin_Baseline)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpDemo_Ours(benchmark::State& state) {
+    startUp(state, QStringLiteral(KEDAIVA_EXECUTABLE),
+            storeEnvironment(bench::demoStoreDirectory()));
+}
+
+void BM_StartUpDemo_Baseline(benchmark::State& state) {
+    startUp(state, QStringLiteral(BARE_WINDOW_EXECUTABLE), {});
+}
+
+void BM_StartUpLarge_Ours(benchmark::State& state) {
+    startUp(state, QStringLiteral(KEDAIVA_EXECUTABLE),
+            storeEnvironment(bench::largeStoreDirectory()));
+}
+
+void BM_StartUpLarge_Baseline(benchmark::State& state) {
+    startUp(state, QStringLiteral(BARE_WINDOW_EXECUTABLE), {});
+}
+
+// Registered in this order, each repeated and counted by its median.
+const bool registered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+        {"BM_StartUpDemo_Ours", BM_StartUpDemo_Ours},
+        {"BM_StartUpDemo_Baseline", BM_StartUpDemo_Baseline},
+        {"BM_StartUpLarge_Ours", BM_StartUpLarge_Ours},
+        {"BM_StartUpLarge_Baseline", BM_StartUpLarge_Baseline},
+    };
+    for (const auto& [name, function] : cases)
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    return true;
+}();
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Queries on a million-row item table, each case against plain SQLite doing
+// Queries on the million-row item table of the large store, each case against plain SQLite doing
 // the same select on the same file: the item code generator (the last code
 // that begins with a letter, at every first key stroke) and opening a select
 // of every row and going to its last.
@@ -11,17 +11,16 @@
 #include "bench_support.h"
 #include "db/format_settings.h"
 #include "db/query.h"
+#include "large_store.h"
 
 namespace {
-
-constexpr int kRows = 1000000;
 
 // A plain connection to the item file, comparing LIKE with case as the
 // query layer does.
 struct RawDb {
     sqlite3* db = nullptr;
     RawDb() {
-        QString path = QDir(bench::itemDirectory(kRows)).filePath("Barang.db");
+        QString path = QDir(bench::largeStoreDirectory()).filePath("Barang.db");
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
     }
@@ -33,7 +32,7 @@ db::TQuery& query1() {
     static db::TQuery* query = [] {
         db::setFormatSettings(db::FormatSettings::english());
         auto* q = new db::TQuery(nullptr, "Query1");
-        q->SetDatabaseName(bench::itemDirectory(kRows));
+        q->SetDatabaseName(bench::largeStoreDirectory());
         return q;
     }();
     return *query;
@@ -43,7 +42,7 @@ db::TQuery& query1() {
 // so that no earlier case has left freed memory to reuse.
 void BM_OpenMillionMemory(benchmark::State& state) {
     db::setFormatSettings(db::FormatSettings::english());
-    QString dir = bench::itemDirectory(kRows);
+    QString dir = bench::largeStoreDirectory();
     long long grown = 0;
     for (auto _ : state) {
         long long before = bench::residentBytes();
@@ -67,8 +66,8 @@ void BM_ItemCodeGenerator_Ours(benchmark::State& state) {
         query.Open();
         query.Last();
         QString code = query.FieldByName("Kodebrg")->AsString();
-        if (code != "A7PS")
-            benchmark::DoNotOptimize(code);
+        if (code != "A9999")
+            state.SkipWithError("the generator found the wrong code");
     }
     state.counters["rows"] = query.RecordCount();
 }

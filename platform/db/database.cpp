@@ -315,6 +315,7 @@ Database::Database(const QString& directory) : directory_(directory) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, g_busyTimeout);
+    sqlite3_update_hook(db_, &Database::rowWritten, this);
     exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
 }
 
@@ -437,7 +438,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         run(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
         // Reads through a memory map skip a copy of every page; writes still
         // go through the journal.
-        run(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(a));
+        run(QStringLiteral("PRAGMA %1.mmap_size = 0").arg(a));
         // The table of the file: the one named after the file's stem, or the
         // only one it holds.
         Statement tables(db_,
@@ -464,6 +465,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
             QString name = info.column(1, ftString).toString();
             QString decl = info.column(2, ftString).toString();
             schema->columns.push_back(columnFromDeclaredType(name, decl));
+            schema->columns.back().notNull = info.columnInt64(3) != 0;
             int pkPos = int(info.columnInt64(5));
             if (pkPos > 0)
                 pk.emplace_back(pkPos, name);
@@ -576,6 +578,7 @@ void Database::Rollback() {
         exec(QStringLiteral("ROLLBACK"));
     inTransaction_ = false;
     ++generation_;
+    ++rollbacks_;
     std::vector<TDataSet*> sets = dataSets_;
     for (TDataSet* set : sets)
         if (std::find(dataSets_.begin(), dataSets_.end(), set) != dataSets_.end() && set->Active())
@@ -614,6 +617,30 @@ void Database::writeAtomically(const std::function<void()>& work) {
         }
         throw;
     }
+}
+
+// ---------------------------------------------------------------- changes
+
+void Database::rowWritten(void* self, int, const char* schema, const char*, long long) {
+    ++static_cast<Database*>(self)->writeCounts_[schema];
+}
+
+quint64 Database::writeCount(const TableSchema& schema) const {
+    auto it = writeCounts_.find(schema.alias.toStdString());
+    return it == writeCounts_.end() ? 0 : it->second;
+}
+
+void Database::noteWrite(const TableSchema& schema) {
+    ++writeCounts_[schema.alias.toStdString()];
+}
+
+qint64 Database::dataVersion(const TableSchema& schema) {
+    Statement& stmt = cached(
+        QStringLiteral("PRAGMA ") + quoteIdent(schema.alias) + QStringLiteral(".data_version"),
+        schema.fileName);
+    const qint64 version = stmt.step() ? stmt.columnInt64(0) : -1;
+    stmt.reset();
+    return version;
 }
 
 // ---------------------------------------------------------------- readers

@@ -26,7 +26,8 @@ class TDataSet;
 struct ColumnInfo {
     QString name;
     TFieldType type = ftString;
-    int size = 0;  // width of a text column
+    int size = 0;          // width of a text column
+    bool notNull = false;  // declared NOT NULL
 };
 
 // Reads a declared column type ("VARCHAR(5)", "FLOAT", "DATE", "BOOLEAN"):
@@ -141,6 +142,18 @@ class Database {
     quint64 generation() const { return generation_; }
     void bumpGeneration() { ++generation_; }
 
+    // What tells a table whether a table file changed since it read it: a
+    // count that moves with every row this connection writes to the file
+    // (any statement, any table or query of the program) and every write
+    // statement that names it; a count of the rollbacks of explicit
+    // transactions; and SQLite's data version of the file, which moves when
+    // another program commits a change to it.
+    quint64 writeCount(const TableSchema& schema) const;
+    quint64 rollbackCount() const { return rollbacks_; }
+    qint64 dataVersion(const TableSchema& schema);
+    // Counts a write statement to the file.
+    void noteWrite(const TableSchema& schema);
+
     // A statement prepared once and kept (reset before it is handed out);
     // context names what it reads or writes in its errors.
     Statement& cached(const QString& sql, const QString& context);
@@ -170,6 +183,8 @@ class Database {
 
   private:
     explicit Database(const QString& directory);
+    static void rowWritten(void* self, int operation, const char* schema, const char* table,
+                           long long rowid);
     void scheduleRelease();
     // The attached table file that another program holds a write lock on,
     // or an empty text when none does (any more).
@@ -179,6 +194,8 @@ class Database {
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
     quint64 generation_ = 0;
+    std::map<std::string, quint64> writeCounts_;  // by schema alias
+    quint64 rollbacks_ = 0;
     std::map<QString, std::shared_ptr<TableSchema>> schemas_;  // by lower-case path
     std::map<QString, std::unique_ptr<Statement>> cache_;
     std::vector<TDataSet*> dataSets_;

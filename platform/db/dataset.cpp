@@ -300,6 +300,15 @@ QString TDataSet::readOnlyMessage() const {
 
 void TDataSet::internalInitRecord(Record&) {}
 
+int TDataSet::internalPosted(qint64 bookmark, bool, int) {
+    internalRebuild();
+    return internalFindBookmark(bookmark);
+}
+
+void TDataSet::internalDeleted(int) {
+    internalRebuild();
+}
+
 qint64 TDataSet::internalPost(const Record&, bool, qint64) {
     throw EDatabaseError(readOnlyMessage());
 }
@@ -490,9 +499,8 @@ void TDataSet::Post() {
     modified_ = false;
     insertPos_ = -1;
     rowCache_.clear();
-    internalRebuild();
+    int p = internalPosted(bookmark, inserting, oldPos);
     int n = internalRowCount();
-    int p = internalFindBookmark(bookmark);
     if (p < 0)
         p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
     pos_ = p;
@@ -540,7 +548,7 @@ void TDataSet::Delete() {
     state_ = dsBrowse;
     modified_ = false;
     rowCache_.clear();
-    internalRebuild();
+    internalDeleted(pos_);
     int n = internalRowCount();
     pos_ = n == 0 ? -1 : std::min(pos_, n - 1);
     bof_ = eof_ = n == 0;

@@ -204,6 +204,12 @@ class TDataSet : public QObject {
     virtual int internalFindBookmark(qint64 bookmark) = 0;
     // Reads the view again (rows, order, range, filter).
     virtual void internalRebuild() = 0;
+    // After a post of this program's own has been stored (a new row, or the
+    // row that was at oldPos): the position of the posted row in the view,
+    // -1 when it is not in it. By default the view is read again.
+    virtual int internalPosted(qint64 bookmark, bool inserted, int oldPos);
+    // After the row at pos was deleted. By default the view is read again.
+    virtual void internalDeleted(int pos);
     // Writes the record (a new row when inserting, else the row with that
     // identity) and returns the identity of the written row.
     virtual qint64 internalPost(const Record& record, bool inserting, qint64 bookmark);

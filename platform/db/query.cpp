@@ -207,6 +207,10 @@ void TQuery::ExecSQL() {
                 raiseStep(db.handle(), rc);
             changed = sqlite3_changes(db.handle());
         });
+        // A statement that empties a table changes its rows without SQLite
+        // telling of each; the write is noted for the file all the same.
+        if (statement.target)
+            db.noteWrite(*statement.target);
         rowsAffected_ = changed;
     } catch (const Exception& e) {
         raiseFor(e, statement.target.get());

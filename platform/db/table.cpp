@@ -505,6 +505,14 @@ void TTable::internalRebuild() {
     cursor_->rebuild();
 }
 
+int TTable::internalPosted(qint64 bookmark, bool inserted, int oldPos) {
+    return inserted ? cursor_->inserted(bookmark) : cursor_->updated(bookmark, oldPos);
+}
+
+void TTable::internalDeleted(int pos) {
+    cursor_->removed(pos);
+}
+
 qint64 TTable::internalPost(const Record& record, bool inserting, qint64 bookmark) {
     qint64 rowid = bookmark;
     try {

@@ -1,7 +1,8 @@
 // TTable: a data set over one table file of a database directory. The view is
 // the file's rows in the order of the current index, limited to the range of
-// a master-detail link and to the filter; the table keeps the row ids of the
-// view and reads rows on demand, so that it stays fast on a million rows.
+// a master-detail link and to the filter. The table reads the view where it
+// is used (table_cursor.h), so that opening, moving, searching and posting
+// stay fast on a million rows.
 #pragma once
 
 #include <QStringList>
@@ -77,6 +78,8 @@ class TTable : public TDataSet {
     qint64 internalBookmark(int pos) override;
     int internalFindBookmark(qint64 bookmark) override;
     void internalRebuild() override;
+    int internalPosted(qint64 bookmark, bool inserted, int oldPos) override;
+    void internalDeleted(int pos) override;
     qint64 internalPost(const Record& record, bool inserting, qint64 bookmark) override;
     void internalDelete(qint64 bookmark) override;
     void internalInitRecord(Record& record) override;

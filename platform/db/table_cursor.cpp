@@ -1,8 +1,9 @@
 #include "table_cursor.h"
 
-#include <algorithm>
-
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "errors.h"
 
@@ -16,9 +17,7 @@ QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// Row lookups by id are faster through a sorted index than through a scan
-// once the view is larger than this.
-constexpr int kLinearFindLimit = 64;
+constexpr qint64 kMissing = ViewBlocks::kMissing;
 // A stream moves forward over at most this many rows to reach a position.
 constexpr int kStreamSkipLimit = 8;
 
@@ -49,20 +48,37 @@ void TableCursor::setOrder(const QStringList& columns, const std::vector<bool>& 
     orderColumns_ = columns;
     orderNoCase_ = noCase;
     orderNoCase_.resize(columns.size(), false);
+    prepared_.clear();
 }
 
 void TableCursor::setCondition(const QString& sql, const QVariantList& values, bool filtered) {
+    if (sql != condition_)
+        prepared_.clear();
     condition_ = sql;
     conditionValues_ = values;
     filtered_ = filtered;
 }
 
-QString TableCursor::orderClause(bool sortOnly) const {
+Statement& TableCursor::prepared(int slot, const std::function<QString()>& sql) {
+    Statement*& stmt = prepared_[slot];
+    if (!stmt)
+        stmt = &db_->cached(sql(), schema_->fileName);
+    return *stmt;
+}
+
+// ---------------------------------------------------------------- SQL
+
+QString TableCursor::columnExpression(int i) const {
+    return quoteIdent(orderColumns_[i]) +
+           (orderNoCase_[size_t(i)] ? QStringLiteral(" COLLATE NOCASE") : QString());
+}
+
+QString TableCursor::orderBy(Direction direction, bool sortOnly) const {
+    const QString way = direction == Direction::Backward ? QStringLiteral(" DESC") : QString();
     QStringList parts;
     for (int i = 0; i < orderColumns_.size(); ++i)
-        parts << (sortOnly ? QStringLiteral("+") : QString()) + quoteIdent(orderColumns_[i]) +
-                     (orderNoCase_[i] ? QStringLiteral(" COLLATE NOCASE") : QString());
-    parts << QStringLiteral("rowid");
+        parts << (sortOnly ? QStringLiteral("+") : QString()) + columnExpression(i) + way;
+    parts << QStringLiteral("rowid") + way;
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
@@ -75,6 +91,18 @@ QString TableCursor::whereClause(const QString& extra) const {
     if (parts.isEmpty())
         return QString();
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+QString TableCursor::keyList() const {
+    QString list = QStringLiteral("rowid");
+    for (const QString& column : orderColumns_)
+        list += QStringLiteral(", ") + quoteIdent(column);
+    return list;
+}
+
+void TableCursor::bindCondition(Statement& stmt, int& next) const {
+    for (const QVariant& v : conditionValues_)
+        stmt.bind(next++, v);
 }
 
 QVariant TableCursor::bindable(int column, const QVariant& value) const {
@@ -105,6 +133,8 @@ void TableCursor::readRow(Statement& stmt, int firstColumn, Record& record) cons
     }
 }
 
+// ---------------------------------------------------------------- rows
+
 void TableCursor::releaseStream() {
     if (stream_) {
         stream_->reset();
@@ -114,37 +144,40 @@ void TableCursor::releaseStream() {
     streamPos_ = -1;
 }
 
-void TableCursor::rebuild() {
+void TableCursor::changed() {
     releaseStream();
     lastFetched_ = -2;
-    byRowid_.clear();
-    lookupCache_.clear();
-    rowids_.clear();
-    Statement stmt(db_->handle(),
-                   QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
-                       whereClause(QString()) + orderClause(filtered_),
-                   schema_->fileName);
-    for (int i = 0; i < conditionValues_.size(); ++i)
-        stmt.bind(i + 1, conditionValues_[i]);
-    while (stmt.step())
-        rowids_.push_back(stmt.columnInt64(0));
+    sought_ = kMissing;
 }
 
-int TableCursor::find(qint64 rowid) {
-    if (rowids_.size() <= size_t(kLinearFindLimit)) {
-        auto it = std::find(rowids_.begin(), rowids_.end(), rowid);
-        return it == rowids_.end() ? -1 : int(it - rowids_.begin());
+void TableCursor::startStream() {
+    stream_ = std::make_unique<Statement>(db_->handle(),
+                                          QStringLiteral("SELECT rowid, ") + selectList_ +
+                                              QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                                              whereClause(QString()) +
+                                              orderBy(Direction::Forward, filtered_),
+                                          schema_->fileName);
+    int next = 1;
+    bindCondition(*stream_, next);
+    streamPos_ = 0;
+    db_->registerReader([this] { releaseStream(); }, this);
+}
+
+bool TableCursor::streamTo(int pos) {
+    // The rows the stream passes are recorded where the view has not been
+    // read, and must match where it has.
+    while (streamPos_ <= pos) {
+        if (!stream_->step())
+            return false;
+        const qint64 id = stream_->columnInt64(0);
+        const int at = streamPos_++;
+        const std::optional<qint64> known = blocks_.rowidAt(at);
+        if (!known)
+            blocks_.add(at, id);
+        else if (*known != id)
+            return false;
     }
-    if (byRowid_.empty()) {
-        byRowid_.reserve(rowids_.size());
-        for (size_t i = 0; i < rowids_.size(); ++i)
-            byRowid_.emplace_back(rowids_[i], int(i));
-        std::sort(byRowid_.begin(), byRowid_.end());
-    }
-    auto it = std::lower_bound(byRowid_.begin(), byRowid_.end(), std::make_pair(rowid, -1));
-    if (it == byRowid_.end() || it->first != rowid)
-        return -1;
-    return it->second;
+    return true;
 }
 
 void TableCursor::fetch(int pos, Record& record) {
@@ -155,40 +188,35 @@ void TableCursor::fetch(int pos, Record& record) {
     // ends at the last row (or when control returns to the event loop).
     const bool walking = pos == lastFetched_ + 1;
     lastFetched_ = pos;
-    if (!stream_ && walking && pos <= kStreamSkipLimit) {
-        stream_ = std::make_unique<Statement>(
-            db_->handle(),
-            QStringLiteral("SELECT rowid, ") + selectList_ + QStringLiteral(" FROM ") +
-                schema_->qualifiedName() + whereClause(QString()) + orderClause(filtered_),
-            schema_->fileName);
-        for (int i = 0; i < conditionValues_.size(); ++i)
-            stream_->bind(i + 1, conditionValues_[i]);
-        streamPos_ = 0;
-        db_->registerReader([this] { releaseStream(); }, this);
-    }
+    const qint64 sought = std::exchange(sought_, kMissing);
+    if (!stream_ && walking && pos <= kStreamSkipLimit)
+        startStream();
     if (stream_ && pos >= streamPos_ && pos - streamPos_ <= kStreamSkipLimit) {
-        bool ok = true;
-        while (ok && streamPos_ < pos) {
-            ok = stream_->step();
-            ++streamPos_;
-        }
-        if (ok && stream_->step()) {
-            ++streamPos_;
-            if (stream_->columnInt64(0) == rowids_[pos]) {
-                readRow(*stream_, 1, record);
-                if (pos == count() - 1)
-                    releaseStream();
-                return;
-            }
+        if (streamTo(pos)) {
+            readRow(*stream_, 1, record);
+            if (pos == count() - 1)
+                releaseStream();
+            return;
         }
         releaseStream();
     }
-    Statement& point =
-        db_->cached(QStringLiteral("SELECT ") + selectList_ + QStringLiteral(" FROM ") +
-                        schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?"),
-                    schema_->fileName);
-    point.bind(1, rowids_[pos]);
-    if (point.step()) {
+    const qint64 id = rowid(pos);
+    if (id != kMissing && id == sought) {
+        // The row a search has just read.
+        for (int f : selectFields_)
+            record[f] = std::move(soughtRecord_[size_t(f)]);
+        return;
+    }
+    pointFetch(id, record);
+}
+
+void TableCursor::pointFetch(qint64 rowid, Record& record) {
+    Statement& point = prepared(RowById, [this] {
+        return QStringLiteral("SELECT ") + selectList_ + QStringLiteral(" FROM ") +
+               schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?");
+    });
+    point.bind(1, rowid);
+    if (rowid != kMissing && point.step()) {
         readRow(point, 0, record);
     } else {
         // Deleted by another program since the view was read.
@@ -197,6 +225,8 @@ void TableCursor::fetch(int pos, Record& record) {
     }
     point.reset();
 }
+
+// ---------------------------------------------------------------- writes
 
 qint64 TableCursor::insert(const Record& record) {
     QStringList cols, marks;
@@ -245,41 +275,48 @@ void TableCursor::remove(qint64 rowid) {
     stmt.reset();
 }
 
+// ---------------------------------------------------------------- searches
+
 int TableCursor::seek(const QVariantList& values, bool nearest) {
-    int k = std::min(int(values.size()), int(orderColumns_.size()));
+    const int k = std::min(int(values.size()), int(orderColumns_.size()));
     if (k == 0)
         return count() > 0 ? 0 : -1;
-    QStringList left, marks, equals;
-    QVariantList binds;
-    for (int i = 0; i < k; ++i) {
-        int column = schema_->columnIndex(orderColumns_[i]);
-        QString c = quoteIdent(orderColumns_[i]) +
-                    (orderNoCase_[i] ? QStringLiteral(" COLLATE NOCASE") : QString());
-        left << c;
-        marks << QStringLiteral("?");
-        equals << c + QStringLiteral(" = ?");
-        binds << bindable(column, values[i]);
-    }
-    QString extra;
-    if (!nearest)
-        extra = equals.join(QStringLiteral(" AND "));
-    else if (k == 1)
-        extra = left[0] + QStringLiteral(" >= ?");
-    else
-        extra = QLatin1Char('(') + left.join(QStringLiteral(", ")) + QStringLiteral(") >= (") +
-                marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    Statement& stmt =
-        db_->cached(QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
-                        whereClause(extra) + orderClause() + QStringLiteral(" LIMIT 1"),
-                    schema_->fileName);
+    // The search reads the row's fields too: the table shows the row next.
+    Statement& stmt = prepared(SeekFirst + 2 * k + (nearest ? 1 : 0), [this, k, nearest] {
+        QStringList left, marks, equals;
+        for (int i = 0; i < k; ++i) {
+            const QString c = columnExpression(i);
+            left << c;
+            marks << QStringLiteral("?");
+            equals << c + QStringLiteral(" = ?");
+        }
+        QString extra;
+        if (!nearest)
+            extra = equals.join(QStringLiteral(" AND "));
+        else if (k == 1)
+            extra = left[0] + QStringLiteral(" >= ?");
+        else
+            extra = QLatin1Char('(') + left.join(QStringLiteral(", ")) + QStringLiteral(") >= (") +
+                    marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return QStringLiteral("SELECT ") + keyList() + QStringLiteral(", ") + selectList_ +
+               QStringLiteral(" FROM ") + schema_->qualifiedName() + whereClause(extra) +
+               orderBy(Direction::Forward) + QStringLiteral(" LIMIT 1");
+    });
     int n = 1;
-    for (const QVariant& v : conditionValues_)
-        stmt.bind(n++, v);
-    for (const QVariant& v : binds)
-        stmt.bind(n++, v);
-    qint64 rowid = stmt.step() ? stmt.columnInt64(0) : -1;
+    bindCondition(stmt, n);
+    for (int i = 0; i < k; ++i)
+        stmt.bind(n++, bindable(schema_->columnIndex(orderColumns_[i]), values[i]));
+    std::optional<SortKey> key;
+    sought_ = kMissing;
+    if (stmt.step()) {
+        const int keys = int(orderColumns_.size());
+        key = SortKey{readSortValues(stmt.handle(), 1, keys), stmt.columnInt64(0)};
+        soughtRecord_.resize(fieldTypes_.size());
+        readRow(stmt, 1 + keys, soughtRecord_);
+        sought_ = key->rowid;
+    }
     stmt.reset();
-    return rowid < 0 ? -1 : find(rowid);
+    return key ? positionOf(*key) : -1;
 }
 
 QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColumn) {
@@ -313,10 +350,10 @@ std::vector<std::pair<QVariant, QVariant>> TableCursor::list(int keyColumn, int 
                    QStringLiteral("SELECT ") + quoteIdent(schema_->columns[keyColumn].name) +
                        QStringLiteral(", ") + quoteIdent(schema_->columns[resultColumn].name) +
                        QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                       whereClause(QString()) + orderClause(),
+                       whereClause(QString()) + orderBy(Direction::Forward),
                    schema_->fileName);
-    for (int i = 0; i < conditionValues_.size(); ++i)
-        stmt.bind(i + 1, conditionValues_[i]);
+    int next = 1;
+    bindCondition(stmt, next);
     while (stmt.step())
         out.emplace_back(stmt.column(0, schema_->columns[keyColumn].type),
                          stmt.column(1, schema_->columns[resultColumn].type));

@@ -1,17 +1,36 @@
-// TableCursor: the rows of one table file as a table shows them. It holds the
-// row ids of the view (order, range, filter) and reads the rows they name:
-// in a run of positions through one open statement, elsewhere row by row.
-// Owned by its TTable.
+// TableCursor: the rows of one table file as a table shows them (order,
+// master-detail range, filter). Owned by its TTable.
+//
+// A view is read where it is used, not whole: opening reads its first block
+// of row ids and counts its rows, and every other position is read from the
+// order's index when it is first needed (from the nearest block read, or by
+// skipping from either end). The position of a row is the number of rows
+// before it: found among the blocks read, or counted by SQLite from the
+// nearest block read or from an end of the view. A filtered view, or one
+// ordered on a column that may be empty, is read whole (SQLite scans the
+// file for the filter anyway).
+//
+// The count and the positions hold what the file held when the view was
+// last read (opened, refreshed, reordered, filtered), together with the rows
+// this program has since added, changed and deleted through the table; rows
+// another program adds or deletes show after the next read. Reading again
+// reads nothing when neither the view nor the file changed since (SQLite's
+// data version of the file tells of other programs, the connection's count
+// of its writes to the file of this one). Rows are read through one open
+// statement while a walk goes forward, else row by row.
 #pragma once
 
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "database.h"
 #include "dataset.h"
+#include "view_blocks.h"
 
 namespace db {
 
@@ -29,22 +48,32 @@ class TableCursor {
     // The order: columns of the file, each with whether it ignores case.
     void setOrder(const QStringList& columns, const std::vector<bool>& noCase);
     const QStringList& orderColumns() const { return orderColumns_; }
-    // The condition of the view: SQL with ? placeholders and its values.
-    // With a filter among it, the view is read by scanning the file and
-    // sorting what the filter keeps, which beats walking the order's index
-    // and reading every row it names.
+    // The condition of the view: SQL with ? placeholders and its values;
+    // filtered when a filter is among it.
     void setCondition(const QString& sql, const QVariantList& values, bool filtered = false);
 
-    // Reads the row ids of the view again.
+    // Reads the view again from the file (its first block and its count);
+    // nothing when neither the view nor the file changed since it was read,
+    // and not the count when only the order changed.
     void rebuild();
-    int count() const { return int(rowids_.size()); }
-    qint64 rowid(int pos) const { return rowids_[pos]; }
+    int count() const { return count_; }
+    // The row id at a position of the view (reading its block when needed);
+    // ViewBlocks::kMissing for a row gone since the view was read.
+    qint64 rowid(int pos);
+    // The position of the row in the view, -1 when it is not in it.
     int find(qint64 rowid);
     void fetch(int pos, Record& record);
 
     qint64 insert(const Record& record);
     void update(qint64 rowid, const Record& record);
     void remove(qint64 rowid);
+
+    // After a write of this program's own has been stored, the view takes
+    // it in without being read again. inserted and updated return the row's
+    // position, or -1 when it is not (or no longer) in the view.
+    int inserted(qint64 rowid);
+    int updated(qint64 rowid, int pos);
+    void removed(int pos);
 
     // The first row of the view whose first order columns equal (or, when
     // nearest, equal or follow) the values; -1 when none.
@@ -59,12 +88,103 @@ class TableCursor {
     void releaseStream();
 
   private:
-    // The ORDER BY clause; sortOnly keeps SQLite from walking an index for
-    // the order.
-    QString orderClause(bool sortOnly = false) const;
+    enum class Direction { Forward, Backward };
+
+    // Statements used on every move or search, prepared once per order and
+    // condition: slots of prepared().
+    enum Slot { RowById, KeyOfRow, KeyOfViewRow, SeekFirst };
+    Statement& prepared(int slot, const std::function<QString()>& sql);
+
+    // SQL pieces.
+    QString columnExpression(int i) const;
+    QString orderBy(Direction direction, bool sortOnly = false) const;
     QString whereClause(const QString& extra) const;
+    QString keyList() const;
     QVariant bindable(int column, const QVariant& value) const;
     void readRow(Statement& stmt, int firstColumn, Record& record) const;
+    void bindCondition(Statement& stmt, int& next) const;
+
+    // A condition on the order columns (besides the view's own) with its
+    // values, in the order of the placeholders.
+    struct Part {
+        QStringList terms;
+        std::vector<SortValue> values;
+    };
+    // Equality with the key on the first columns.
+    Part equalPrefix(const SortKey& key, int columns) const;
+    // column op the key's value in it (its row id past the order columns).
+    void addBound(Part& part, const SortKey& key, int column, const QString& op) const;
+    // The rows after the key (forward) or before it, as parts nearest first,
+    // with the key's own row when withKey; only parts equal to the key on
+    // at least from columns.
+    std::vector<Part> partsBeside(const SortKey& key, Direction direction, bool withKey,
+                                  int from) const;
+    int bindPart(Statement& stmt, const Part& part) const;
+    // The rows of the view that meet the part; with a limit, at most that
+    // many are counted.
+    int countPart(const Part& part, int limit = 0);
+
+    // Reading the view.
+    void readWhole();
+    // Up to limit row ids of the view following (or, backward, preceding)
+    // the anchor, after skipping skip of them; from the view's start (or
+    // end) without an anchor. Backward rows come nearest first.
+    std::vector<qint64> readRun(const SortKey* anchor, Direction direction, int skip, int limit);
+    int countView();
+    // The rows of the view at or after the key (forward), or before it.
+    int countFrom(const SortKey& key, Direction direction);
+    // The rows of the view strictly between the keys (low before high); -1
+    // when there are limit or more (limit 0: no limit).
+    int countBetween(const SortKey& low, const SortKey& high, int limit = 0);
+    // Reads a block of the view around a position not read yet.
+    void readAround(int pos);
+
+    // Sort keys of rows.
+    std::optional<SortKey> keyOf(qint64 rowid);
+    // The key of a row that is in the view (meets its condition).
+    std::optional<SortKey> keyInView(qint64 rowid);
+    const SortKey* blockKey(int index);
+    std::optional<SortKey> lastKeyOf(int index);
+    int compare(const SortKey& a, const SortKey& b) const;
+    // The last block whose first row orders at or before the key, or -1.
+    int blockBefore(const SortKey& key);
+
+    // Positions.
+    int positionOf(const SortKey& key);
+    // Where a row with the key, now stored but not counted, belongs.
+    int placeFor(const SortKey& key);
+    // The number of rows before the key, counted by SQLite, for a key in the
+    // gap [first, last) of rows not read (last is the position of the row
+    // read after it, or the count); counted says whether the key's row is
+    // among the count already (a row of the gap), or not (a new row, which
+    // may take the place last too).
+    int countedPosition(const SortKey& key, int first, int last, bool counted);
+    // Records the row at pos with the rows around it, within [first, last).
+    void readAroundKey(const SortKey& key, int pos, int first, int last);
+    void changed();
+
+    // What the view was read from.
+    struct FileState {
+        qint64 version = 0;
+        quint64 writes = 0;
+        quint64 rollbacks = 0;
+        bool operator==(const FileState&) const = default;
+    };
+    struct ReadState {
+        FileState file;
+        QString condition;
+        QVariantList values;
+        bool filtered = false;
+        QStringList order;
+        std::vector<bool> noCase;
+    };
+    FileState fileState();
+    // A write of the table's own, taken into the view, leaves it current.
+    void tookOwnWrite();
+
+    void startStream();
+    bool streamTo(int pos);
+    void pointFetch(qint64 rowid, Record& record);
 
     std::shared_ptr<Database> db_;
     std::shared_ptr<const TableSchema> schema_;
@@ -76,13 +196,19 @@ class TableCursor {
     QString condition_;
     QVariantList conditionValues_;
     bool filtered_ = false;
+    bool partial_ = false;  // the view may be read a block at a time
 
-    std::vector<qint64> rowids_;
-    std::vector<std::pair<qint64, int>> byRowid_;  // sorted, built on demand
+    int count_ = 0;
+    ViewBlocks blocks_;
+    std::optional<ReadState> read_;
     std::unique_ptr<Statement> stream_;
     int streamPos_ = -1;  // position the next step of the stream returns
     int lastFetched_ = -2;
-    std::vector<int> selectFields_;  // fields read by the select list, in its order
+    std::vector<int> selectFields_;    // fields read by the select list, in its order
+    QHash<int, Statement*> prepared_;  // owned by the connection's statement cache
+    // The row the last search read, until the table fetches it.
+    qint64 sought_ = ViewBlocks::kMissing;
+    Record soughtRecord_;
     QHash<QString, QVariant> lookupCache_;
     quint64 lookupGeneration_ = 0;
 };

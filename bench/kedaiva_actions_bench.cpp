@@ -1,0 +1,464 @@
+// What a user of Kedaiva waits for, through the program's real windows: keys
+// and clicks go to the focused widget, each action is timed until its
+// window has painted. Every sample starts Kedaiva afresh (the program's own
+// start-up, not timed), so an action that is the first after the tables
+// opened is measured as such. Ours runs on the large store, the baseline on
+// the demo store, in the same run: the ratio is what the size of the store
+// costs. Each case is repeated and counts by its median; where an action is
+// a series of keys, the time is the mean key and max_ms the slowest. The
+// counter peak_MB is this process's peak resident memory (VmHWM) after the
+// case. The platform is the offscreen one unless QT_QPA_PLATFORM says
+// otherwise.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "daftarbrg.h"
+#include "datamodule2.h"
+#include "db/format_settings.h"
+#include "large_store.h"
+#include "startup.h"
+#include "ui/application.h"
+#include "ui/dialog_service.h"
+#include "ui/testing/window_test_support.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit7.h"
+
+namespace {
+
+using namespace kedaiva;
+
+constexpr int kRepetitions = 9;
+
+// What the cases look for in a store.
+struct Store {
+    QString directory;
+    QString searchCode;  // an item code typed into a search, key by key
+    QString itemToEdit;
+    QString saleNumber;  // typed into the sale inquiry
+    QString customer;
+    int customerSales = 0;
+    QString lineItem;  // the item of a typed sale line
+};
+
+const Store& largeStore() {
+    static const Store store{
+        bench::largeStoreDirectory(), bench::largeItemCode(523456),
+        bench::largeItemCode(612345), bench::largeSaleNumber(123456),
+        QStringLiteral("C0000123"),   bench::kLargeSales / bench::kLargeCustomers,
+        bench::largeItemCode(734567)};
+    return store;
+}
+
+const Store& demoStore() {
+    static const Store store{
+        bench::demoStoreDirectory(),
+        QStringLiteral("B0002"),
+        QStringLiteral("A0002"),
+        QDate::currentDate().toString(QStringLiteral("yyyyMM")) + QStringLiteral("0001"),
+        QStringLiteral("C0000001"),
+        1,
+        QStringLiteral("A0003")};
+    return store;
+}
+
+// Message and error boxes answer at once (an error is recorded, so that the
+// case fails); nothing is shown modally, no progress window shows.
+class QuietDialogs : public ui::DialogService {
+  public:
+    QuietDialogs() { previous_ = ui::setDialogService(this); }
+    ~QuietDialogs() override { ui::setDialogService(previous_); }
+    int messageBox(const QString& text, ui::TMsgDlgType, ui::TMsgDlgButtons,
+                   const QString&) override {
+        errors << text;
+        return ui::mrYes;
+    }
+    void errorBox(const QString& text) override { errors << text; }
+    int showModal(ui::TForm&) override { return ui::mrCancel; }
+    void preview(ui::PreviewDocument&) override {}
+    std::unique_ptr<ui::ProgressWindow> progress(const QString&, bool) override {
+        struct Silent : ui::ProgressWindow {
+            void setStage(const QString&, int) override {}
+            bool step(int) override { return true; }
+        };
+        return std::make_unique<Silent>();
+    }
+    QStringList errors;
+
+  private:
+    ui::DialogService* previous_;
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "kedaiva_actions_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+// Kedaiva started on a store: its application, windows and data module.
+class Kedaiva {
+  public:
+    explicit Kedaiva(const Store& store) {
+        application();
+        db::setFormatSettings(db::FormatSettings::english());
+        qputenv("STORE_DATABASE_DIR", store.directory.toLocal8Bit());
+        app_ = std::make_unique<ui::TApplication>();
+        if (!kedaiva::createForms(*app_))
+            throw std::runtime_error("Kedaiva did not start");
+    }
+    ~Kedaiva() {
+        app_.reset();
+        uitest::settle();
+    }
+    Kedaiva(const Kedaiva&) = delete;
+    Kedaiva& operator=(const Kedaiva&) = delete;
+
+    // Shows the window as the active one and lets it paint.
+    static void show(ui::TForm* form) {
+        form->Show();
+        uitest::activate(form);
+        form->repaint();
+        uitest::settle();
+    }
+    QuietDialogs dialogs;
+
+  private:
+    std::unique_ptr<ui::TApplication> app_;
+};
+
+QWidget* focus() {
+    return QApplication::focusWidget();
+}
+
+// The time of the action until the active window has painted, in seconds.
+double timed(const std::function<void()>& action) {
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    if (QWidget* window = QApplication::activeWindow())
+        window->repaint();
+    uitest::settle();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+double peakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Runs a statement on a table file of the store through a connection of its
+// own, as another program would.
+void otherProgram(const Store& store, const QString& file, const QString& sql) {
+    sqlite3* db = nullptr;
+    const QByteArray path = QDir(store.directory).filePath(file).toUtf8();
+    sqlite3_open(path.constData(), &db);
+    sqlite3_busy_timeout(db, 5000);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(text);
+}
+
+// Opens the combo box's list and takes the item, as a user does.
+void choose(QComboBox* box, const QString& item) {
+    box->setFocus();
+    box->showPopup();
+    uitest::settle();
+    QAbstractItemView* list = box->view();
+    const int row = box->findText(item);
+    if (list->currentIndex().row() < 0)
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex().row() != row)
+        QTest::keyClick(list, row > list->currentIndex().row() ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    uitest::settle();
+}
+
+void clearEdit(QLineEdit* edit) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    uitest::settle();
+}
+
+// One sample of a case: runs the untimed set-up and the timed action(s) on
+// a freshly started Kedaiva, and returns the seconds of each timed step.
+using Sample = std::function<std::vector<double>(Kedaiva&, const Store&)>;
+
+enum class Measure { First, Rest, All };
+
+void runCase(benchmark::State& state, const Store& store, const Sample& sample, Measure measure) {
+    double slowest = 0;
+    for (auto _ : state) {
+        std::vector<double> times;
+        QStringList errors;
+        try {
+            Kedaiva kedaiva(store);
+            times = sample(kedaiva, store);
+            errors = kedaiva.dialogs.errors;
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        if (!errors.isEmpty()) {
+            state.SkipWithError(errors.join(QStringLiteral("; ")).toStdString().c_str());
+            break;
+        }
+        if (measure == Measure::First)
+            times.resize(1);
+        else if (measure == Measure::Rest)
+            times.erase(times.begin());
+        double sum = 0;
+        for (double t : times) {
+            sum += t;
+            slowest = std::max(slowest, t);
+        }
+        state.SetIterationTime(sum / double(times.size()));
+    }
+    state.counters["max_ms"] = slowest * 1000.0;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void check(bool condition, const char* what) {
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+// ---------------------------------------------------------------- samples
+
+// The item list window: the first Ctrl+End in its grid.
+std::vector<double> itemListCtrlEnd(Kedaiva&, const Store&) {
+    Kedaiva::show(Form2);
+    Form2->DBGrid1->setFocus();
+    uitest::settle();
+    const double t = timed([] { QTest::keyClick(focus(), Qt::Key_End, Qt::ControlModifier); });
+    db::TTable* items = DataModule2->Tablebrg;
+    check(items->RecNo() == items->RecordCount(), "Ctrl+End did not reach the last item");
+    return {t};
+}
+
+// The item inquiry in code order: a code typed key by key, each key a
+// nearest search.
+std::vector<double> itemSearchKeys(Kedaiva&, const Store& store) {
+    Kedaiva::show(Daftarbrg);
+    choose(Daftarbrg->ComboBox1, QStringLiteral("Kode Barang"));
+    std::vector<double> times;
+    QLineEdit* edit = Daftarbrg->Edit1;
+    clearEdit(edit);
+    for (QChar c : store.searchCode)
+        times.push_back(timed([&] { QTest::keyClicks(focus(), QString(c)); }));
+    check(DataModule2->TablebrgKodeBrg->AsString() == store.searchCode,
+          "the search did not find the item");
+    return times;
+}
+
+// The sale inquiry by invoice number: the number typed key by key.
+std::vector<double> saleNumberKeys(Kedaiva&, const Store& store) {
+    Kedaiva::show(Form7);
+    choose(Form7->ComboBox1, QStringLiteral("Nomor Faktur"));
+    clearEdit(Form7->Edit1);
+    std::vector<double> times;
+    for (QChar c : store.saleNumber)
+        times.push_back(timed([&] { QTest::keyClicks(focus(), QString(c)); }));
+    check(Form7->DBEdit1->Text() == store.saleNumber, "the sale was not found");
+    return times;
+}
+
+// The sale inquiry by customer: the eighth key sets the filter.
+std::vector<double> saleCustomerKeys(Kedaiva&, const Store& store) {
+    Kedaiva::show(Form7);
+    choose(Form7->ComboBox1, QStringLiteral("Kode Pembeli"));
+    clearEdit(Form7->Edit1);
+    QTest::keyClicks(focus(), store.customer.left(7));
+    uitest::settle();
+    const double t = timed([&] { QTest::keyClicks(focus(), store.customer.right(1)); });
+    check(DataModule2->Tablejual->RecordCount() == store.customerSales,
+          "the filter kept the wrong sales");
+    return {t};
+}
+
+// The new-item window over the item list: "Simpan" stores the item and
+// refreshes the item table.
+std::vector<double> saveNewItem(Kedaiva&, const Store& store) {
+    Kedaiva::show(Form2);
+    Kedaiva::show(Form3);
+    const QString code = QStringLiteral("~0001");
+    Form3->Edit1->SetText(code);
+    Form3->Edit2->SetText(QStringLiteral("Barang baru"));
+    Form3->Edit3->SetText(QStringLiteral("5"));
+    Form3->Edit4->SetText(QStringLiteral("1000"));
+    Form3->Edit5->SetText(QStringLiteral("800"));
+    uitest::settle();
+    double t = 0;
+    try {
+        t = timed([] { QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton); });
+        check(DataModule2->Tablebrg->FindKey({code}), "the new item is not in the table");
+    } catch (...) {
+        otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='" + code + "'");
+        throw;
+    }
+    otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='" + code + "'");
+    return {t};
+}
+
+// The item edit window: a changed name stored with "Save".
+std::vector<double> postEditedItem(Kedaiva&, const Store& store) {
+    db::TTable* items = DataModule2->Tablebrg;
+    check(items->FindKey({store.itemToEdit}), "no item to edit");
+    const QString name = DataModule2->TablebrgNamaBrg->AsString();
+    Kedaiva::show(Form4);
+    Form4->DBEdit2->setFocus();
+    Form4->DBEdit2->selectAll();
+    QTest::keyClicks(focus(), QStringLiteral("Nama diubah"));
+    uitest::settle();
+    const double t = timed([] { QTest::mouseClick(Form4->SpeedButton1, Qt::LeftButton); });
+    check(items->State() == db::dsBrowse &&
+              DataModule2->TablebrgNamaBrg->AsString() == QStringLiteral("Nama diubah") &&
+              DataModule2->TablebrgKodeBrg->AsString() == store.itemToEdit,
+          "the item was not stored");
+    otherProgram(
+        store, "Barang.db",
+        "UPDATE Barang SET NamaBrg='" + name + "' WHERE KodeBrg='" + store.itemToEdit + "'");
+    return {t};
+}
+
+QLineEdit* cellEditor(ui::TDBGrid* grid) {
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// The sale entry: a new sale, a line typed into the grid. Timed are the Tab
+// out of the item-name column (the price fill searches the item) and the
+// Down that stores the line and begins the next.
+std::vector<double> saleLine(Kedaiva&, const Store& store) {
+    Kedaiva::show(Form5);
+    QTest::mouseClick(Form5->SpeedButton1, Qt::LeftButton);
+    uitest::settle();
+    const QString number = DataModule2->TablejualNoFaktur->AsString();
+    Form5->DBEdit3->setFocus();
+    QTest::keyClicks(focus(), store.customer);
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    ui::TDBGrid* grid = Form5->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClicks(focus(), store.lineItem.left(1));
+    QLineEdit* editor = cellEditor(grid);
+    check(editor != nullptr, "typing opened no cell editor");
+    QTest::keyClicks(editor, store.lineItem.mid(1));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    uitest::settle();
+    std::vector<double> times;
+    times.push_back(timed([] { QTest::keyClick(focus(), Qt::Key_Tab); }));
+    check(DataModule2->TablesubjualHargaJual->AsFloat() > 0, "the price was not filled");
+    QTest::keyClicks(focus(), QStringLiteral("3"));
+    editor = cellEditor(grid);
+    check(editor != nullptr, "typing opened no cell editor");
+    QTest::keyClick(editor, Qt::Key_Return);
+    uitest::settle();
+    times.push_back(timed([] { QTest::keyClick(focus(), Qt::Key_Down); }));
+    check(DataModule2->Tablesubjual->RecordCount() == 1, "the line was not stored");
+    // The sale is dropped with its line (not timed).
+    QTest::mouseClick(Form5->SpeedButton3, Qt::LeftButton);
+    uitest::settle();
+    otherProgram(store, "SubJual.db", "DELETE FROM SubJual WHERE NoFaktur='" + number + "'");
+    return times;
+}
+
+// The item list while another program adds an item: Refresh shows it.
+std::vector<double> refreshAfterOtherProgram(Kedaiva&, const Store& store) {
+    Kedaiva::show(Form2);
+    db::TTable* items = DataModule2->Tablebrg;
+    const int before = items->RecordCount();
+    otherProgram(store, "Barang.db",
+                 "INSERT INTO Barang VALUES ('~0002','Barang lain',1.0,100.0,80.0)");
+    double t = 0;
+    try {
+        t = timed([items] { items->Refresh(); });
+        check(items->RecordCount() == before + 1, "Refresh did not show the new item");
+    } catch (...) {
+        otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0002'");
+        throw;
+    }
+    otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0002'");
+    return {t};
+}
+
+// ---------------------------------------------------------------- cases
+
+struct Case {
+    const char* family;
+    Sample sample;
+    Measure measure;
+};
+
+const bool registered = [] {
+    const Case cases[] = {
+        {"ItemListFirstCtrlEnd", itemListCtrlEnd, Measure::All},
+        {"ItemSearchFirstKey", itemSearchKeys, Measure::First},
+        {"ItemSearchNextKeys", itemSearchKeys, Measure::Rest},
+        {"SaleNumberFirstKey", saleNumberKeys, Measure::First},
+        {"SaleNumberNextKeys", saleNumberKeys, Measure::Rest},
+        {"SaleCustomerEighthKey", saleCustomerKeys, Measure::All},
+        {"SaveNewItem", saveNewItem, Measure::All},
+        {"PostEditedItem", postEditedItem, Measure::All},
+        {"RefreshAfterOtherProgram", refreshAfterOtherProgram, Measure::All},
+        // Last: entering the item-name column of the sale lines lists every
+        // item in the cell's list, which takes the memory of the whole item
+        // table; peak_MB before these cases is that of the other actions.
+        {"SaleLinePriceFill", saleLine, Measure::First},
+        {"PostSaleLine", saleLine, Measure::Rest},
+    };
+    for (const Case& c : cases) {
+        const std::pair<const char*, const Store& (*)()> sides[] = {{"_Ours", largeStore},
+                                                                    {"_Baseline", demoStore}};
+        for (const auto& [suffix, store] : sides) {
+            Sample sample = c.sample;
+            Measure measure = c.measure;
+            auto storeOf = store;
+            benchmark::RegisterBenchmark((std::string("BM_") + c.family + suffix).c_str(),
+                                         [sample, measure, storeOf](benchmark::State& state) {
+                                             runCase(state, storeOf(), sample, measure);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Repetitions(kRepetitions)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,523 @@
+// How a table cursor reads its view: blocks of row ids from the order's
+// index, counts, sort keys of rows, and the positions of rows found or
+// written (table_cursor.h tells the whole of it).
+#include "table_cursor.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+constexpr int kBlock = ViewBlocks::kBlockRows;
+constexpr qint64 kMissing = ViewBlocks::kMissing;
+// The position of a row not read yet is the number of rows before it, which
+// SQLite counts. Counting the rows before a key makes it compare every index
+// entry with the key; counting those from the key to the end of the index
+// does not, and costs about a third as much per row.
+constexpr int kBoundedCountCost = 3;
+// Rows counted from a block read before anything else is tried.
+constexpr int kNearRows = 8192;
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading the view
+
+TableCursor::FileState TableCursor::fileState() {
+    return FileState{db_->dataVersion(*schema_), db_->writeCount(*schema_), db_->rollbackCount()};
+}
+
+void TableCursor::rebuild() {
+    changed();
+    lookupCache_.clear();
+    // What the view was read from is still what the file holds when no
+    // write of this program (but the table's own, taken in as they were
+    // made) and no other program's commit reached the file since.
+    const FileState now = fileState();
+    const bool sameFile = read_ && read_->file == now;
+    const bool sameRows = sameFile && read_->condition == condition_ &&
+                          read_->values == conditionValues_ && read_->filtered == filtered_;
+    const bool sameOrder =
+        sameRows && read_->order == orderColumns_ && read_->noCase == orderNoCase_;
+    if (sameOrder)
+        return;
+    const int knownCount = count_;
+    blocks_.clear();
+    count_ = 0;
+    read_ = ReadState{now, condition_, conditionValues_, filtered_, orderColumns_, orderNoCase_};
+    // A view is read a block at a time when SQLite can continue it from any
+    // row by its order's index: no filter, and order columns that are never
+    // empty (a NULL has no place in such a continuation).
+    partial_ = !filtered_;
+    for (const QString& column : orderColumns_) {
+        const int c = schema_->columnIndex(column);
+        partial_ = partial_ && c >= 0 && schema_->columns[size_t(c)].notNull;
+    }
+    if (!partial_) {
+        readWhole();
+        return;
+    }
+    std::vector<qint64> first = readRun(nullptr, Direction::Forward, 0, kBlock + 1);
+    if (first.size() <= size_t(kBlock)) {
+        count_ = int(first.size());
+        blocks_.add(0, first);
+        return;
+    }
+    first.resize(size_t(kBlock));
+    blocks_.add(0, first);
+    // Only the order changed: the view holds the same rows.
+    count_ = sameRows ? knownCount : std::max(countView(), kBlock);
+}
+
+void TableCursor::tookOwnWrite() {
+    if (read_)
+        ++read_->file.writes;
+}
+
+void TableCursor::readWhole() {
+    Statement stmt(db_->handle(),
+                   QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+                       whereClause(QString()) + orderBy(Direction::Forward, filtered_),
+                   schema_->fileName);
+    int next = 1;
+    bindCondition(stmt, next);
+    std::vector<qint64> rowids;
+    while (stmt.step())
+        rowids.push_back(stmt.columnInt64(0));
+    count_ = int(rowids.size());
+    blocks_.add(0, rowids);
+}
+
+TableCursor::Part TableCursor::equalPrefix(const SortKey& key, int columns) const {
+    Part part;
+    for (int i = 0; i < columns; ++i) {
+        part.terms << columnExpression(i) + QStringLiteral(" = ?");
+        part.values.push_back(key.values[size_t(i)]);
+    }
+    return part;
+}
+
+void TableCursor::addBound(Part& part, const SortKey& key, int column, const QString& op) const {
+    if (column == int(orderColumns_.size())) {
+        part.terms << QStringLiteral("rowid ") + op + QStringLiteral(" ?");
+        SortValue id;
+        id.kind = SortValue::Number;
+        id.isInteger = true;
+        id.integer = key.rowid;
+        part.values.push_back(id);
+    } else {
+        part.terms << columnExpression(column) + QLatin1Char(' ') + op + QStringLiteral(" ?");
+        part.values.push_back(key.values[size_t(column)]);
+    }
+}
+
+std::vector<TableCursor::Part> TableCursor::partsBeside(const SortKey& key, Direction direction,
+                                                        bool withKey, int from) const {
+    // Nearest first: the rows equal to the key on every order column with a
+    // later (earlier) row id, then those equal on fewer columns with a later
+    // (earlier) value in the next one.
+    const bool forward = direction == Direction::Forward;
+    const int k = int(orderColumns_.size());
+    std::vector<Part> parts;
+    for (int equal = k; equal >= from; --equal) {
+        Part part = equalPrefix(key, equal);
+        const QString op =
+            forward ? (equal == k && withKey ? QStringLiteral(">=") : QStringLiteral(">"))
+                    : QStringLiteral("<");
+        addBound(part, key, equal, op);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+int TableCursor::bindPart(Statement& stmt, const Part& part) const {
+    int next = 1;
+    bindCondition(stmt, next);
+    for (const SortValue& v : part.values)
+        if (int rc = bindSortValue(stmt.handle(), next++, v))
+            db_->raise(rc, schema_->fileName);
+    return next;
+}
+
+int TableCursor::countPart(const Part& part, int limit) {
+    const QString where = whereClause(part.terms.join(QStringLiteral(" AND ")));
+    const QString sql =
+        limit > 0 ? QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM ") +
+                        schema_->qualifiedName() + where + QStringLiteral(" LIMIT ?)")
+                  : QStringLiteral("SELECT count(*) FROM ") + schema_->qualifiedName() + where;
+    Statement& stmt = db_->cached(sql, schema_->fileName);
+    const int next = bindPart(stmt, part);
+    if (limit > 0)
+        stmt.bind(next, limit);
+    const int n = stmt.step() ? int(stmt.columnInt64(0)) : 0;
+    stmt.reset();
+    return n;
+}
+
+std::vector<qint64> TableCursor::readRun(const SortKey* anchor, Direction direction, int skip,
+                                         int limit) {
+    std::vector<qint64> out;
+    if (limit <= 0)
+        return out;
+    const QString select = QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName();
+    const QString page = orderBy(direction) + QStringLiteral(" LIMIT ? OFFSET ?");
+    const std::vector<Part> parts =
+        anchor ? partsBeside(*anchor, direction, false, 0) : std::vector<Part>{Part()};
+    for (const Part& part : parts) {
+        if (limit <= 0)
+            break;
+        Statement& stmt =
+            db_->cached(select + whereClause(part.terms.join(QStringLiteral(" AND "))) + page,
+                        schema_->fileName);
+        int next = bindPart(stmt, part);
+        stmt.bind(next++, limit);
+        stmt.bind(next++, skip);
+        int got = 0;
+        while (stmt.step()) {
+            out.push_back(stmt.columnInt64(0));
+            ++got;
+        }
+        stmt.reset();
+        if (got > 0) {
+            limit -= got;
+            skip = 0;
+        } else if (skip > 0) {
+            // The part held no more rows than were to be skipped.
+            skip -= countPart(part);
+        }
+    }
+    return out;
+}
+
+int TableCursor::countView() {
+    return countPart(Part());
+}
+
+int TableCursor::countFrom(const SortKey& key, Direction direction) {
+    int total = 0;
+    for (const Part& part : partsBeside(key, direction, true, 0))
+        total += countPart(part);
+    return total;
+}
+
+int TableCursor::countBetween(const SortKey& low, const SortKey& high, int limit) {
+    const int k = int(orderColumns_.size());
+    int common = 0;
+    while (common < k && compareSortValues(low.values[size_t(common)], high.values[size_t(common)],
+                                           orderNoCase_[size_t(common)]) == 0)
+        ++common;
+    // The rows that share the keys' common first columns and lie between
+    // them in the next one (or by row id), then those equal to the low key
+    // further on and after it, and those equal to the high key further on
+    // and before it.
+    Part middle = equalPrefix(low, common);
+    addBound(middle, low, common, QStringLiteral(">"));
+    addBound(middle, high, common, QStringLiteral("<"));
+    int total = countPart(middle, limit);
+    if (limit > 0 && total >= limit)
+        return -1;
+    if (common < k) {
+        for (const Part& part : partsBeside(low, Direction::Forward, false, common + 1))
+            total += countPart(part);
+        for (const Part& part : partsBeside(high, Direction::Backward, false, common + 1))
+            total += countPart(part);
+    }
+    return total;
+}
+
+void TableCursor::readAround(int pos) {
+    const auto [first, last] = blocks_.gapAround(pos, count_);
+    if (first == last)
+        return;
+    // A block of positions [start, end) in the gap holding pos, next to
+    // what was read where it can be.
+    int start = 0;
+    int end = 0;
+    if (pos - first < kBlock) {
+        start = first;
+        end = std::min(last, first + kBlock);
+    } else if (last - pos <= kBlock) {
+        end = last;
+        start = std::max(first, last - kBlock);
+    } else {
+        start = pos - kBlock / 2;
+        end = start + kBlock;
+    }
+    // Read from the row before the gap (or the view's start), or back from
+    // the row after it (or the view's end), whichever skips fewer rows.
+    std::optional<SortKey> before;
+    std::optional<SortKey> after;
+    int forwardSkip = start - first;
+    int backwardSkip = last - end;
+    if (first > 0) {
+        const qint64 id = blocks_.rowidAt(first - 1).value_or(kMissing);
+        if (id != kMissing)
+            before = keyOf(id);
+        if (!before)
+            forwardSkip = start;
+    }
+    if (last < count_) {
+        const qint64 id = blocks_.rowidAt(last).value_or(kMissing);
+        if (id != kMissing)
+            after = keyOf(id);
+        if (!after)
+            backwardSkip = count_ - end;
+    }
+    const size_t size = size_t(end - start);
+    std::vector<qint64> rows;
+    if (forwardSkip <= backwardSkip) {
+        rows = readRun(before ? &*before : nullptr, Direction::Forward, forwardSkip, int(size));
+        rows.resize(size, kMissing);
+    } else {
+        rows = readRun(after ? &*after : nullptr, Direction::Backward, backwardSkip, int(size));
+        rows.resize(size, kMissing);
+        std::reverse(rows.begin(), rows.end());
+    }
+    blocks_.add(start, rows);
+}
+
+qint64 TableCursor::rowid(int pos) {
+    if (pos < 0 || pos >= count_)
+        return kMissing;
+    std::optional<qint64> id = blocks_.rowidAt(pos);
+    if (!id) {
+        readAround(pos);
+        id = blocks_.rowidAt(pos);
+    }
+    return id.value_or(kMissing);
+}
+
+// ---------------------------------------------------------------- sort keys
+
+std::optional<SortKey> TableCursor::keyOf(qint64 rowid) {
+    Statement& stmt = prepared(KeyOfRow, [this] {
+        return QStringLiteral("SELECT ") + keyList() + QStringLiteral(" FROM ") +
+               schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?");
+    });
+    stmt.bind(1, rowid);
+    std::optional<SortKey> key;
+    if (stmt.step())
+        key = SortKey{readSortValues(stmt.handle(), 1, int(orderColumns_.size())), rowid};
+    stmt.reset();
+    return key;
+}
+
+std::optional<SortKey> TableCursor::keyInView(qint64 rowid) {
+    if (condition_.isEmpty())
+        return keyOf(rowid);
+    Statement& stmt = prepared(KeyOfViewRow, [this] {
+        return QStringLiteral("SELECT ") + keyList() + QStringLiteral(" FROM ") +
+               schema_->qualifiedName() + whereClause(QStringLiteral("rowid = ?"));
+    });
+    int next = 1;
+    bindCondition(stmt, next);
+    stmt.bind(next, rowid);
+    std::optional<SortKey> key;
+    if (stmt.step())
+        key = SortKey{readSortValues(stmt.handle(), 1, int(orderColumns_.size())), rowid};
+    stmt.reset();
+    return key;
+}
+
+const SortKey* TableCursor::blockKey(int index) {
+    ViewBlocks::Block& block = blocks_.blocks()[size_t(index)];
+    if (!block.firstKey) {
+        for (qint64 id : block.rowids) {
+            if (id == kMissing)
+                continue;
+            block.firstKey = keyOf(id);
+            break;
+        }
+    }
+    return block.firstKey ? &*block.firstKey : nullptr;
+}
+
+std::optional<SortKey> TableCursor::lastKeyOf(int index) {
+    const ViewBlocks::Block& block = blocks_.blocks()[size_t(index)];
+    for (auto it = block.rowids.rbegin(); it != block.rowids.rend(); ++it)
+        if (*it != kMissing)
+            return keyOf(*it);
+    return std::nullopt;
+}
+
+int TableCursor::compare(const SortKey& a, const SortKey& b) const {
+    return compareSortKeys(a, b, orderNoCase_);
+}
+
+int TableCursor::blockBefore(const SortKey& key) {
+    int low = 0;
+    int high = int(blocks_.blocks().size());
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const SortKey* first = blockKey(middle);
+        if (!first || compare(*first, key) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
+}
+
+// ---------------------------------------------------------------- positions
+
+int TableCursor::countedPosition(const SortKey& key, int first, int last, bool counted) {
+    const int liveRows = count_ + (counted ? 0 : 1);
+    const int highest = counted ? last - 1 : last;
+    // Next to a block read (the row a search found a moment ago, most
+    // often): counted from there when it is near.
+    std::optional<SortKey> before;
+    std::optional<SortKey> after;
+    if (first > 0)
+        before = keyOf(rowid(first - 1));
+    if (last < count_)
+        after = keyOf(rowid(last));
+    if (before) {
+        const int between = countBetween(*before, key, kNearRows);
+        if (between >= 0)
+            return std::clamp(first + between, first, highest);
+    }
+    if (after) {
+        const int between = countBetween(key, *after, kNearRows);
+        if (between >= 0)
+            return std::clamp(last - between - (counted ? 1 : 0), first, highest);
+    }
+    // Else from the view's start or its end, whichever SQLite is expected
+    // to count faster for a row in the middle of the gap.
+    const int middle = first + (last - first) / 2;
+    const int position = (long long)kBoundedCountCost * middle < liveRows - middle
+                             ? countFrom(key, Direction::Backward)
+                             : liveRows - countFrom(key, Direction::Forward);
+    return std::clamp(position, first, highest);
+}
+
+void TableCursor::readAroundKey(const SortKey& key, int pos, int first, int last) {
+    const int wantBefore = std::min(kBlock / 2, pos - first);
+    const int wantAfter = std::min(kBlock / 2 - 1, last - pos - 1);
+    const std::vector<qint64> before = readRun(&key, Direction::Backward, 0, wantBefore);
+    const std::vector<qint64> after = readRun(&key, Direction::Forward, 0, wantAfter);
+    std::vector<qint64> rows(before.rbegin(), before.rend());
+    rows.push_back(key.rowid);
+    rows.insert(rows.end(), after.begin(), after.end());
+    blocks_.add(pos - int(before.size()), rows);
+}
+
+int TableCursor::positionOf(const SortKey& key) {
+    const int i = blockBefore(key);
+    const auto& blocks = blocks_.blocks();
+    int first = 0;
+    if (i >= 0) {
+        const int found = ViewBlocks::find(blocks[size_t(i)], key.rowid);
+        if (found >= 0)
+            return found;
+        first = blocks[size_t(i)].end();
+    }
+    const int last = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start : count_;
+    // Between rows read next to each other, or among the rows of a block:
+    // the row was not in the view when it was read.
+    if (first >= last)
+        return -1;
+    if (i >= 0) {
+        const std::optional<SortKey> lastRead = lastKeyOf(i);
+        if (lastRead && compare(key, *lastRead) < 0)
+            return -1;
+    }
+    const int pos = countedPosition(key, first, last, true);
+    readAroundKey(key, pos, first, last);
+    return pos;
+}
+
+int TableCursor::placeFor(const SortKey& key) {
+    const int i = blockBefore(key);
+    const auto& blocks = blocks_.blocks();
+    int first = 0;
+    if (i >= 0) {
+        const std::optional<SortKey> lastRead = lastKeyOf(i);
+        if (lastRead && compare(key, *lastRead) < 0) {
+            // Within the block: before its first row that follows the key.
+            const std::vector<qint64>& rowids = blocks[size_t(i)].rowids;
+            const int start = blocks[size_t(i)].start;
+            int low = 1;
+            int high = int(rowids.size()) - 1;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                const std::optional<SortKey> k = rowids[size_t(middle)] == kMissing
+                                                     ? std::nullopt
+                                                     : keyOf(rowids[size_t(middle)]);
+                if (!k || compare(*k, key) < 0)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            return start + low;
+        }
+        first = blocks[size_t(i)].end();
+    }
+    const int last = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start : count_;
+    if (first >= last)
+        return first;
+    return countedPosition(key, first, last, false);
+}
+
+int TableCursor::find(qint64 rowid) {
+    if (rowid == kMissing)
+        return -1;
+    const std::optional<SortKey> key = keyInView(rowid);
+    if (!key)
+        return blocks_.findAnywhere(rowid);  // gone from the file: where the view had it
+    return positionOf(*key);
+}
+
+int TableCursor::inserted(qint64 rowid) {
+    changed();
+    tookOwnWrite();
+    const std::optional<SortKey> key = keyInView(rowid);
+    if (!key)
+        return -1;
+    const int pos = placeFor(*key);
+    blocks_.insert(pos, rowid);
+    ++count_;
+    return pos;
+}
+
+int TableCursor::updated(qint64 rowid, int pos) {
+    changed();
+    tookOwnWrite();
+    if (blocks_.rowidAt(pos).value_or(kMissing) != rowid)
+        pos = blocks_.findAnywhere(rowid);
+    const std::optional<SortKey> key = keyInView(rowid);
+    // Still between its neighbours: it keeps its place.
+    if (key && pos >= 0) {
+        bool inPlace = true;
+        if (pos > 0) {
+            const std::optional<SortKey> previous = keyOf(this->rowid(pos - 1));
+            inPlace = !previous || compare(*previous, *key) < 0;
+        }
+        if (inPlace && pos + 1 < count_) {
+            const std::optional<SortKey> following = keyOf(this->rowid(pos + 1));
+            inPlace = !following || compare(*key, *following) < 0;
+        }
+        if (inPlace)
+            return pos;
+    }
+    if (pos >= 0) {
+        blocks_.remove(pos);
+        --count_;
+    }
+    if (!key)
+        return -1;
+    const int place = placeFor(*key);
+    blocks_.insert(place, rowid);
+    ++count_;
+    return place;
+}
+
+void TableCursor::removed(int pos) {
+    changed();
+    tookOwnWrite();
+    if (pos < 0 || pos >= count_)
+        return;
+    blocks_.remove(pos);
+    --count_;
+}
+
+}  // namespace db
