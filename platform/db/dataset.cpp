@@ -701,21 +701,32 @@ QVariant TDataSet::lookupValue(const QString& keyField, const QVariant& key,
     return QVariant();
 }
 
-std::vector<std::pair<QVariant, QVariant>> TDataSet::lookupList(const QString& keyField,
-                                                                const QString& resultField) {
-    std::vector<std::pair<QVariant, QVariant>> out;
-    if (!Active())
-        return out;
+int TDataSet::lookupCount() {
+    return Active() ? internalRowCount() : 0;
+}
+
+std::pair<QVariant, QVariant> TDataSet::lookupRow(int pos, const QString& keyField,
+                                                  const QString& resultField) {
     TField* k = FindField(keyField);
     TField* r = FindField(resultField);
-    if (!k || !r)
-        return out;
+    if (!Active() || !k || !r || pos < 0 || pos >= internalRowCount())
+        return {};
+    const Record& rec = rowRecord(pos);
+    return {rec[k->Index()], rec[r->Index()]};
+}
+
+int TDataSet::lookupPosition(const QString& keyField, const QVariant& key) {
+    TField* k = FindField(keyField);
+    if (!Active() || !k)
+        return -1;
+    QVariant wanted = k->convert(key);
+    if (!wanted.isValid() || wanted.isNull())
+        return -1;
     int n = internalRowCount();
-    for (int pos = 0; pos < n; ++pos) {
-        const Record& rec = rowRecord(pos);
-        out.emplace_back(rec[k->Index()], rec[r->Index()]);
-    }
-    return out;
+    for (int pos = 0; pos < n; ++pos)
+        if (rowRecord(pos)[k->Index()] == wanted)
+            return pos;
+    return -1;
 }
 
 }  // namespace db

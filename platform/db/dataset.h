@@ -162,10 +162,14 @@ class TDataSet : public QObject {
     // empty value when none does). Used by lookup fields; the cursor stays.
     virtual QVariant lookupValue(const QString& keyField, const QVariant& key,
                                  const QString& resultField);
-    // The (key, result) pairs of every row in the data set's order, for the
-    // drop-down list of a lookup control. The cursor stays.
-    virtual std::vector<std::pair<QVariant, QVariant>> lookupList(const QString& keyField,
-                                                                  const QString& resultField);
+    // The drop-down list of a lookup control, read where the list shows it:
+    // the rows of the data set in its order (lookupCount of them), the
+    // (key, result) pair of the row at a position, and the position of the
+    // first row whose keyField equals key (-1 when none). The cursor stays.
+    virtual int lookupCount();
+    virtual std::pair<QVariant, QVariant> lookupRow(int pos, const QString& keyField,
+                                                    const QString& resultField);
+    virtual int lookupPosition(const QString& keyField, const QVariant& key);
 
     // Data sources that follow this data set (TDataSource registers itself).
     void attachDataSource(TDataSource* source);

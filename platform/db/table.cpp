@@ -472,15 +472,33 @@ QVariant TTable::lookupValue(const QString& keyField, const QVariant& key,
     return result;
 }
 
-std::vector<std::pair<QVariant, QVariant>> TTable::lookupList(const QString& keyField,
-                                                              const QString& resultField) {
+int TTable::lookupCount() {
+    return Active() && cursor_ ? cursor_->count() : 0;
+}
+
+std::pair<QVariant, QVariant> TTable::lookupRow(int pos, const QString& keyField,
+                                                const QString& resultField) {
     if (!Active() || !cursor_)
         return {};
     int k = cursor_->schema().columnIndex(keyField);
     int r = cursor_->schema().columnIndex(resultField);
     if (k < 0 || r < 0)
-        return TDataSet::lookupList(keyField, resultField);
-    return cursor_->list(k, r);
+        return TDataSet::lookupRow(pos, keyField, resultField);
+    return cursor_->listRow(pos, k, r);
+}
+
+int TTable::lookupPosition(const QString& keyField, const QVariant& key) {
+    if (!Active() || !cursor_)
+        return -1;
+    int k = cursor_->schema().columnIndex(keyField);
+    if (k < 0)
+        return TDataSet::lookupPosition(keyField, key);
+    QVariant value = key;
+    if (TField* f = FindField(keyField))
+        value = f->convert(key);
+    if (!value.isValid() || value.isNull())
+        return -1;
+    return cursor_->listPosition(k, value);
 }
 
 // ---------------------------------------------------------------- hooks

@@ -64,8 +64,10 @@ class TTable : public TDataSet {
 
     QVariant lookupValue(const QString& keyField, const QVariant& key,
                          const QString& resultField) override;
-    std::vector<std::pair<QVariant, QVariant>> lookupList(const QString& keyField,
-                                                          const QString& resultField) override;
+    int lookupCount() override;
+    std::pair<QVariant, QVariant> lookupRow(int pos, const QString& keyField,
+                                            const QString& resultField) override;
+    int lookupPosition(const QString& keyField, const QVariant& key) override;
 
     // The connection of the database directory (open tables only).
     Database* database() const;

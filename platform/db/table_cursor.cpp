@@ -344,20 +344,37 @@ QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColum
     return value;
 }
 
-std::vector<std::pair<QVariant, QVariant>> TableCursor::list(int keyColumn, int resultColumn) {
-    std::vector<std::pair<QVariant, QVariant>> out;
-    Statement stmt(db_->handle(),
-                   QStringLiteral("SELECT ") + quoteIdent(schema_->columns[keyColumn].name) +
-                       QStringLiteral(", ") + quoteIdent(schema_->columns[resultColumn].name) +
-                       QStringLiteral(" FROM ") + schema_->qualifiedName() +
-                       whereClause(QString()) + orderBy(Direction::Forward),
-                   schema_->fileName);
+std::pair<QVariant, QVariant> TableCursor::listRow(int pos, int keyColumn, int resultColumn) {
+    const qint64 id = rowid(pos);
+    if (id == kMissing)
+        return {};
+    const ColumnInfo& key = schema_->columns[keyColumn];
+    const ColumnInfo& result = schema_->columns[resultColumn];
+    Statement& stmt =
+        db_->cached(QStringLiteral("SELECT ") + quoteIdent(key.name) + QStringLiteral(", ") +
+                        quoteIdent(result.name) + QStringLiteral(" FROM ") +
+                        schema_->qualifiedName() + QStringLiteral(" WHERE rowid = ?"),
+                    schema_->fileName);
+    stmt.bind(1, id);
+    std::pair<QVariant, QVariant> row;
+    if (stmt.step())
+        row = {stmt.column(0, key.type), stmt.column(1, result.type)};
+    stmt.reset();
+    return row;
+}
+
+int TableCursor::listPosition(int keyColumn, const QVariant& key) {
+    Statement& stmt = db_->cached(
+        QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
+            whereClause(quoteIdent(schema_->columns[keyColumn].name) + QStringLiteral(" = ?")) +
+            orderBy(Direction::Forward, filtered_) + QStringLiteral(" LIMIT 1"),
+        schema_->fileName);
     int next = 1;
     bindCondition(stmt, next);
-    while (stmt.step())
-        out.emplace_back(stmt.column(0, schema_->columns[keyColumn].type),
-                         stmt.column(1, schema_->columns[resultColumn].type));
-    return out;
+    stmt.bind(next, bindable(keyColumn, key));
+    const qint64 id = stmt.step() ? stmt.columnInt64(0) : kMissing;
+    stmt.reset();
+    return id == kMissing ? -1 : find(id);
 }
 
 }  // namespace db

@@ -82,7 +82,11 @@ class TableCursor {
     // lookup support: resultColumn of the first row (of the whole file) whose
     // keyColumn equals key.
     QVariant lookup(int keyColumn, const QVariant& key, int resultColumn);
-    std::vector<std::pair<QVariant, QVariant>> list(int keyColumn, int resultColumn);
+    // The list of a lookup control, read where it shows: keyColumn and
+    // resultColumn of the row at a position of the view, and the position of
+    // the first row of the view whose keyColumn equals key (-1 when none).
+    std::pair<QVariant, QVariant> listRow(int pos, int keyColumn, int resultColumn);
+    int listPosition(int keyColumn, const QVariant& key);
 
     // Resets the open statement so that its read lock goes.
     void releaseStream();

@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QShowEvent>
 
 #include "db/dataset.h"
 #include "db/errors.h"
@@ -83,6 +86,11 @@ void TDBGrid::SetSelectedIndex(int column) {
     if (column < 0 || column >= columnCount())
         return;
     QModelIndex current = currentIndex();
+    if (model_->rowCount() == 0) {
+        // A hidden grid is in that column when it is shown.
+        selectedColumn_ = column;
+        return;
+    }
     setCurrentIndex(model_->index(std::max(0, current.row()), column));
 }
 
@@ -201,6 +209,25 @@ void TDBGrid::syncCurrent() {
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     syncing_ = false;
     scrollTo(target);
+}
+
+void TDBGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (model_->bound())
+        return;
+    model_->bind();
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(hiddenScroll_);
+    syncCurrent();
+}
+
+void TDBGrid::hideEvent(QHideEvent* event) {
+    QTableView::hideEvent(event);
+    // A window minimized keeps its rows; so does a grid with a cell open.
+    if (event->spontaneous() || editor_)
+        return;
+    hiddenScroll_ = verticalScrollBar()->value();
+    model_->unbind();
 }
 
 void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -350,10 +377,22 @@ bool TDBGrid::openLookupList(const QModelIndex& index) {
 void TDBGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex clicked = indexAt(event->position().toPoint());
     QTableView::mousePressEvent(event);
-    // A click on a lookup cell opens its list at once (once the click has
-    // made it the current cell).
-    if (event->button() == Qt::LeftButton && clicked.isValid() && currentIndex() == clicked)
-        openLookupList(clicked);
+    pressedCell_ =
+        event->button() == Qt::LeftButton && clicked.isValid() && currentIndex() == clicked
+            ? QPersistentModelIndex(clicked)
+            : QPersistentModelIndex();
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    // A click on a lookup cell opens its list (once the click has made it
+    // the current cell). The list opens on the release: it drops below the
+    // cell, and a release outside an open list would close it.
+    const QModelIndex released = indexAt(event->position().toPoint());
+    const QPersistentModelIndex pressed = std::exchange(pressedCell_, QPersistentModelIndex());
+    if (event->button() == Qt::LeftButton && pressed.isValid() && released == pressed &&
+        currentIndex() == released)
+        openLookupList(released);
 }
 
 void TDBGrid::keyPressEvent(QKeyEvent* event) {

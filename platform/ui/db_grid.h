@@ -8,7 +8,9 @@
 // data set's values; calculated columns cannot be edited. The current row
 // follows the data set's cursor both ways. OnColExit runs when the current
 // column changes, after the edited value of the column being left has been
-// written and while that column is still the selected one.
+// written and while that column is still the selected one. A grid that is
+// not shown gives its view no rows (db_grid_model.h); it shows the rows of
+// its data set, scrolled as they were, when it is shown again.
 #pragma once
 
 #include <QPointer>
@@ -70,9 +72,12 @@ class TDBGrid : public TWidgetControl<QTableView> {
     void columnsChanged();
 
   protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void doExit() override;
     void settleInput() override;
@@ -101,6 +106,8 @@ class TDBGrid : public TWidgetControl<QTableView> {
     DBGridDelegate* delegate_;
     TDBGridColumns columns_;
     QPointer<QWidget> editor_;
+    // The current cell a left button went down on, until it comes up.
+    QPersistentModelIndex pressedCell_;
     // The cell whose value the data set refused, what was typed and why.
     struct Refusal {
         QModelIndex cell;
@@ -108,6 +115,8 @@ class TDBGrid : public TWidgetControl<QTableView> {
         QString message;
     } refused_;
     int selectedColumn_ = 0;
+    // Where the rows were scrolled to when the grid was last hidden.
+    int hiddenScroll_ = 0;
     bool syncing_ = false;
     bool columnChanging_ = false;  // OnColExit and OnColEnter are running
     bool readOnly_ = false;

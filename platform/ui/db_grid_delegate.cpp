@@ -12,6 +12,7 @@
 #include "db_grid.h"
 #include "db_grid_lookup_editor.h"
 #include "db_grid_model.h"
+#include "lookup_list_model.h"
 
 namespace ui {
 
@@ -38,9 +39,10 @@ QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     QWidget* editor = nullptr;
     if (field && field->Lookup() && field->LookupDataSet) {
         auto* list = new LookupCellEditor(parent);
-        for (const auto& [key, result] :
-             field->LookupDataSet->lookupList(field->LookupKeyFields, field->LookupResultField))
-            list->addItem(field->displayTextOf(result), key);
+        const int column = index.column();
+        LookupListModel::attach(
+            list, new LookupListModel([grid = grid_, column] { return grid->columnField(column); },
+                                      list));
         QObject::connect(list, &QComboBox::activated, list, [this, list] {
             setEditorChanged(list, true);
             grid_->startEdit();
@@ -70,7 +72,8 @@ void DBGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         db::TField* field = grid_->columnField(index.column());
         db::TField* key = field ? field->DataSet()->FindField(field->KeyFields) : nullptr;
-        list->setCurrentIndex(key ? list->findData(key->Value()) : -1);
+        auto* entries = dynamic_cast<LookupListModel*>(list->model());
+        list->setCurrentIndex(key && entries ? entries->rowOfKey(key->Value()) : -1);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(index.data(Qt::EditRole).toString());
     }

@@ -15,6 +15,15 @@ int DBGridModel::dataSetRows() const {
     return std::max(1, ds->displayRowCount());
 }
 
+int DBGridModel::boundRows() const {
+    return bound_ ? dataSetRows() : 0;
+}
+
+int DBGridModel::currentRow() const {
+    db::TDataSet* ds = grid_->dataSet();
+    return ds && ds->Active() ? std::max(0, ds->displayRowOfCurrent()) : -1;
+}
+
 int DBGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
@@ -38,10 +47,9 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int r
         return QVariant();
     if (orientation == Qt::Horizontal)
         return grid_->columnTitle(section);
-    db::TDataSet* ds = grid_->dataSet();
-    if (!ds || !ds->Active() || section != std::max(0, ds->displayRowOfCurrent()))
+    if (section != currentRow())
         return QString();
-    switch (ds->State()) {
+    switch (grid_->dataSet()->State()) {
         case db::dsInsert:
             return QStringLiteral("*");
         case db::dsEdit:
@@ -66,13 +74,26 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 void DBGridModel::reload() {
     beginResetModel();
-    rows_ = dataSetRows();
+    rows_ = boundRows();
     columns_ = grid_->columnCount();
+    markedRow_ = rows_ > 0 ? currentRow() : -1;
     endResetModel();
 }
 
+void DBGridModel::bind() {
+    bound_ = true;
+    if (boundRows() != rows_)
+        reload();
+}
+
+void DBGridModel::unbind() {
+    bound_ = false;
+    if (rows_ != 0)
+        reload();
+}
+
 void DBGridModel::rowsChanged() {
-    if (dataSetRows() != rows_) {
+    if (boundRows() != rows_) {
         reload();
         return;
     }
@@ -83,7 +104,13 @@ void DBGridModel::valuesChanged() {
     if (rows_ == 0 || columns_ == 0)
         return;
     emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-    emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+    // Only the headers of the row that had the mark and of the row that has
+    // it now change (the header would visit every row to repaint them all).
+    const int row = currentRow();
+    for (int changed : {markedRow_, row})
+        if (changed >= 0 && changed < rows_)
+            emit headerDataChanged(Qt::Vertical, changed, changed);
+    markedRow_ = row;
 }
 
 }  // namespace ui

@@ -3,12 +3,15 @@
 
 #include "db/dataset.h"
 #include "dispatch.h"
+#include "lookup_list_model.h"
 
 namespace ui {
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* owner, const QString& name)
-    : TWidgetControl<QComboBox>(owner, name) {
+    : TWidgetControl<QComboBox>(owner, name),
+      entries_(new LookupListModel([this] { return link_.field(); }, this)) {
     setEditable(false);
+    LookupListModel::attach(this, entries_);
     link_.onDataChange = [this](db::TField*) { showField(); };
     QObject::connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
 }
@@ -21,35 +24,19 @@ db::TField* TDBLookupComboBox::keyField() const {
 }
 
 void TDBLookupComboBox::loadList() {
-    db::TField* field = link_.field();
-    clear();
-    keys_.clear();
-    if (!field || !field->Lookup() || !field->LookupDataSet)
-        return;
-    for (const auto& [key, result] :
-         field->LookupDataSet->lookupList(field->LookupKeyFields, field->LookupResultField)) {
-        keys_.push_back(key);
-        addItem(field->displayTextOf(result));
-    }
+    entries_->reload();
 }
 
 void TDBLookupComboBox::showField() {
     db::TField* key = keyField();
     QVariant value = key ? key->Value() : QVariant();
-    auto indexOfKey = [&]() -> int {
-        if (!value.isValid() || value.isNull())
-            return -1;
-        for (size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] == value)
-                return int(i);
-        return -2;  // not in the list read so far
-    };
-    int index = indexOfKey();
-    if (index == -2) {
+    int index = entries_->rowOfKey(value);
+    if (index < 0 && value.isValid() && !value.isNull()) {
+        // Not in the list as it was read: the lookup rows may have changed.
         loadList();
-        index = indexOfKey();
+        index = entries_->rowOfKey(value);
     }
-    setCurrentIndex(index < 0 ? -1 : index);
+    setCurrentIndex(index);
 }
 
 void TDBLookupComboBox::showPopup() {
@@ -60,11 +47,11 @@ void TDBLookupComboBox::showPopup() {
 
 void TDBLookupComboBox::choose(int index) {
     db::TField* key = keyField();
-    if (readOnly_ || index < 0 || index >= int(keys_.size()) || !link_.canModify(key)) {
+    if (readOnly_ || index < 0 || index >= entries_->rowCount() || !link_.canModify(key)) {
         showField();
         return;
     }
-    QVariant value = keys_[size_t(index)];
+    QVariant value = entries_->keyAt(index);
     bool written = dispatch([&] {
         link_.edit();
         keyField()->SetValue(value);

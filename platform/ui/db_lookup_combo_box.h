@@ -1,19 +1,20 @@
 // TDBLookupComboBox: a drop-down list on a lookup field of the current
 // record. It lists the rows of the lookup data set by the lookup's result
-// field and shows the current record's lookup value; choosing a row writes
-// that row's key into the record's key field (starting an edit), after which
-// every control on the key shows the chosen row.
+// field (read where the list shows them) and shows the current record's
+// lookup value; choosing a row writes that row's key into the record's key
+// field (starting an edit), after which every control on the key shows the
+// chosen row.
 #pragma once
 
 #include <QComboBox>
-#include <QVariant>
-#include <vector>
 
 #include "control.h"
 #include "db/datasource.h"
 #include "field_data_link.h"
 
 namespace ui {
+
+class LookupListModel;
 
 class TDBLookupComboBox : public TWidgetControl<QComboBox> {
   public:
@@ -39,7 +40,7 @@ class TDBLookupComboBox : public TWidgetControl<QComboBox> {
     void choose(int index);
 
     FieldDataLink link_;
-    std::vector<QVariant> keys_;
+    LookupListModel* entries_;
     bool readOnly_ = false;
 };
 

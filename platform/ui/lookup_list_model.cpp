@@ -1,0 +1,89 @@
+// The lists of lookup controls.
+#include "lookup_list_model.h"
+
+#include <QComboBox>
+#include <QListView>
+
+#include "db/dataset.h"
+
+namespace ui {
+
+namespace {
+
+// Entries kept at most; a list scrolled further reads its rows again.
+constexpr int kKeptEntries = 4096;
+
+}  // namespace
+
+LookupListModel::LookupListModel(std::function<db::TField*()> field, QObject* parent)
+    : QAbstractListModel(parent), field_(std::move(field)) {
+    db::TField* lookup = lookupField();
+    rows_ = lookup ? lookup->LookupDataSet->lookupCount() : 0;
+}
+
+db::TField* LookupListModel::lookupField() const {
+    db::TField* field = field_();
+    if (!field || !field->Lookup() || !field->LookupDataSet)
+        return nullptr;
+    return field;
+}
+
+int LookupListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+const std::pair<QVariant, QVariant>& LookupListModel::entry(int row) const {
+    if (auto found = entries_.constFind(row); found != entries_.constEnd())
+        return *found;
+    if (entries_.size() >= kKeptEntries)
+        entries_.clear();
+    std::pair<QVariant, QVariant> read;
+    if (db::TField* field = lookupField())
+        read =
+            field->LookupDataSet->lookupRow(row, field->LookupKeyFields, field->LookupResultField);
+    return *entries_.insert(row, std::move(read));
+}
+
+QVariant LookupListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_)
+        return QVariant();
+    if (role == KeyRole)
+        return entry(index.row()).first;
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    db::TField* field = lookupField();
+    return field ? field->displayTextOf(entry(index.row()).second) : QString();
+}
+
+void LookupListModel::reload() {
+    beginResetModel();
+    entries_.clear();
+    db::TField* field = lookupField();
+    rows_ = field ? field->LookupDataSet->lookupCount() : 0;
+    endResetModel();
+}
+
+int LookupListModel::rowOfKey(const QVariant& key) const {
+    db::TField* field = lookupField();
+    if (!field || !key.isValid() || key.isNull())
+        return -1;
+    const int row = field->LookupDataSet->lookupPosition(field->LookupKeyFields, key);
+    return row < rows_ ? row : -1;
+}
+
+QVariant LookupListModel::keyAt(int row) const {
+    return row >= 0 && row < rows_ ? entry(row).first : QVariant();
+}
+
+void LookupListModel::attach(QComboBox* box, LookupListModel* model) {
+    // The box's width is its own, not that of its widest entry; the list
+    // drops below the box and measures only the entries it shows, each
+    // as high as the others.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
+    box->setModel(model);
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+// The entries of a lookup control's drop-down list: the rows of the lookup
+// field's data set in that data set's order, each shown by the lookup's
+// result value and holding its key (KeyRole, the role QComboBox::currentData
+// reads). Rows are read from the data set where the list shows them, so that
+// a list on a million rows opens at once and holds only what was shown. The
+// number of rows is read when the model is made and when it is told to read
+// the list again.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+class QComboBox;
+
+namespace db {
+class TField;
+}
+
+namespace ui {
+
+class LookupListModel : public QAbstractListModel {
+  public:
+    static constexpr int KeyRole = Qt::UserRole;
+
+    // field gives the lookup field whose list this is (it may change, or be
+    // gone, while the model lives).
+    LookupListModel(std::function<db::TField*()> field, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Reads the number of rows again and forgets the rows read.
+    void reload();
+    // The row of the first entry with that key, -1 when none.
+    int rowOfKey(const QVariant& key) const;
+    QVariant keyAt(int row) const;
+
+    // Gives the combo box this list: its size and its list's layout no
+    // longer visit every entry, and the list drops below the box.
+    static void attach(QComboBox* box, LookupListModel* model);
+
+  private:
+    db::TField* lookupField() const;
+    const std::pair<QVariant, QVariant>& entry(int row) const;
+
+    std::function<db::TField*()> field_;
+    int rows_ = 0;
+    // Entries read, by row; forgotten when they grow past a limit.
+    mutable QHash<int, std::pair<QVariant, QVariant>> entries_;
+};
+
+}  // namespace ui
