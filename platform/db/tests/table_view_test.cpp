@@ -297,6 +297,52 @@ TEST_F(TableViewTest, FiltersSwitchedOnAndOff) {
     EXPECT_EQ(walk(*t), fileCodes());
 }
 
+// The list of a lookup control reads the rows of the lookup table where it
+// shows them: each position and each key's position is the view's, first
+// thing after the open, in the name order, after this table's posts and
+// deletes, and with a filter.
+TEST_F(TableViewTest, LookupRowsAndPositionsAreTheViewsAfterPostsAndFilters) {
+    auto expectList = [](TTable& t, const QStringList& codes, const QList<int>& positions) {
+        ASSERT_EQ(t.lookupCount(), codes.size());
+        for (int pos : positions) {
+            SCOPED_TRACE(pos);
+            const auto [key, result] = t.lookupRow(pos, "KodeBrg", "NamaBrg");
+            EXPECT_EQ(key.toString(), codes[pos]);
+            EXPECT_FALSE(result.toString().isEmpty());
+            EXPECT_EQ(t.lookupPosition("KodeBrg", codes[pos]), pos);
+        }
+    };
+    const QStringList codes = fileCodes();
+    for (int pos : {kItems / 2, 7, kItems - 1}) {
+        auto fresh = items();
+        EXPECT_EQ(fresh->lookupPosition("KodeBrg", codes[pos]), pos) << "first after the open";
+    }
+    auto byName = items("NamaIdx");
+    expectList(*byName, fileCodesByName(), {0, 777, kItems / 2, kItems - 1});
+    EXPECT_EQ(byName->lookupPosition("KodeBrg", "Z9999"), -1);
+    EXPECT_EQ(byName->lookupPosition("KodeBrg", QVariant()), -1);
+
+    auto t = items();
+    t->SetRecNo(9000);
+    t->Insert();
+    t->FieldByName("KodeBrg")->SetAsString("B");
+    t->FieldByName("NamaBrg")->SetAsString("Baru");
+    t->FieldByName("Stok")->SetAsFloat(50);
+    t->Post();
+    ASSERT_TRUE(t->FindKey({codes[3000]}));
+    t->Delete();
+    const QStringList afterPosts = fileCodes();
+    ASSERT_EQ(afterPosts.indexOf("B"), 10000 - 1);
+    expectList(*t, afterPosts, {0, 2999, 3000, 9998, 9999, 10000, kItems - 1});
+    EXPECT_EQ(t->lookupPosition("KodeBrg", codes[3000]), -1) << "the deleted row";
+
+    t->SetFilter("Stok < 3");
+    t->SetFiltered(true);
+    const QStringList kept = file("SELECT KodeBrg FROM Barang WHERE Stok < 3 ORDER BY KodeBrg");
+    expectList(*t, kept, {0, int(kept.size()) / 2, int(kept.size()) - 1});
+    EXPECT_EQ(t->lookupPosition("KodeBrg", "B"), -1) << "a row the filter does not keep";
+}
+
 TEST_F(TableViewTest, ARollbackTakesBackWhatTheTransactionPosted) {
     auto t = items();
     t->SetRecNo(1500);

@@ -1,0 +1,219 @@
+// The rows a grid gives its view: none while its window is hidden, the data
+// set's as they are when it is shown (current row, column and scrolling
+// kept); the row header's mark follows the current record; and the lists of
+// lookup cells and lookup combo boxes on a lookup table of thousands of rows
+// show, scroll and choose as a user expects.
+#include <sqlite3.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "store_tables.h"
+#include "ui/db_grid.h"
+#include "ui/db_lookup_combo_box.h"
+
+namespace {
+
+using namespace ui;
+using uitest::typeKey;
+
+constexpr int kMoreItems = 2000;
+
+class DBGridRowsTest : public uitest::StoreTables {
+  protected:
+    void SetUp() override {
+        StoreTables::SetUp();
+        // Items D0000..D1999 after the three of the store, written by
+        // another connection and read with a Refresh.
+        sqlite3* db = nullptr;
+        sqlite3_open(dir.filePath("Barang.db").toUtf8().constData(), &db);
+        const QByteArray sql =
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE "
+                "i < %1) INSERT INTO Barang SELECT printf('D%04d', i), "
+                "printf('Barang %04d', i), 1.0, 100.0, 80.0 FROM n")
+                .arg(kMoreItems - 1)
+                .toUtf8();
+        ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        Tablebrg.Refresh();
+        ASSERT_EQ(Tablebrg.RecordCount(), 3 + kMoreItems);
+    }
+
+    // A grid on the items in a window of its own, not shown yet.
+    TDBGrid* itemGrid() {
+        hidden = app.CreateForm<TForm>();
+        hidden->SetBounds(20, 20, 400, 300);
+        auto* grid = new TDBGrid(hidden, "DBGrid2");
+        grid->SetBounds(8, 8, 380, 280);
+        grid->SetDataSource(&Databarang);
+        for (const char* name : {"KodeBrg", "NamaBrg"})
+            grid->Columns()->Add()->SetFieldName(name);
+        return grid;
+    }
+    static QString cell(TDBGrid* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static bool currentRowShows(TDBGrid* grid) {
+        return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+    }
+    // The open list of a lookup control, or nullptr.
+    static QAbstractItemView* openList() {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+    }
+
+    TForm* hidden = nullptr;
+};
+
+TEST_F(DBGridRowsTest, AGridHiddenHasNoRowsAndShowsTheDataSetAsItIsWhenShown) {
+    TDBGrid* grid = itemGrid();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    // Changes while hidden: a new item, another current record and column.
+    Tablebrg.Append();
+    Tablebrg.FieldByName("KodeBrg")->SetAsString("A0003");
+    Tablebrg.FieldByName("NamaBrg")->SetAsString("Garam");
+    Tablebrg.Post();
+    ASSERT_TRUE(Tablebrg.FindKey({"B0001"}));
+    grid->SetSelectedIndex(1);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+
+    hidden->Show();
+    uitest::settle();
+    ASSERT_EQ(grid->model()->rowCount(), 4 + kMoreItems);
+    EXPECT_EQ(cell(grid, 2, 1), "Garam");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(3, 1));
+    EXPECT_EQ(grid->SelectedField(), Tablebrg.FieldByName("NamaBrg"));
+    EXPECT_EQ(grid->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("\u25B6"));
+
+    // Hidden again at the last row; a row added meanwhile shows when it is
+    // shown again, with the current row in sight as before.
+    Tablebrg.Last();
+    uitest::settle();
+    ASSERT_TRUE(currentRowShows(grid));
+    const int scrolled = grid->verticalScrollBar()->value();
+    hidden->Hide();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    Tablebrg.Append();
+    Tablebrg.FieldByName("KodeBrg")->SetAsString("E0000");
+    Tablebrg.Post();
+    Tablebrg.Prior();
+    hidden->Show();
+    uitest::settle();
+    ASSERT_EQ(grid->model()->rowCount(), 5 + kMoreItems);
+    EXPECT_EQ(grid->currentIndex().row(), 3 + kMoreItems);
+    EXPECT_EQ(cell(grid, 3 + kMoreItems, 0), "D1999");
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(currentRowShows(grid));
+}
+
+TEST_F(DBGridRowsTest, TheRowHeaderMarkFollowsTheCurrentRecordAndItsState) {
+    TDBGrid* grid = itemGrid();
+    hidden->Show();
+    uitest::settle();
+    QAbstractItemModel* model = grid->model();
+    auto marks = [model] {
+        QStringList shown;
+        for (int row = 0; row < 5; ++row)
+            shown << model->headerData(row, Qt::Vertical).toString();
+        return shown;
+    };
+    QSignalSpy told(model, &QAbstractItemModel::headerDataChanged);
+    auto toldOf = [&told](int row) {
+        for (const QList<QVariant>& signal : told)
+            if (signal[1].toInt() <= row && row <= signal[2].toInt())
+                return true;
+        return false;
+    };
+    const QString mark = QStringLiteral("\u25B6");
+    EXPECT_EQ(marks(), (QStringList{mark, "", "", "", ""}));
+
+    Tablebrg.MoveBy(2);
+    EXPECT_TRUE(toldOf(0)) << "the row left keeps its mark on the screen";
+    EXPECT_TRUE(toldOf(2));
+    EXPECT_EQ(marks(), (QStringList{"", "", mark, "", ""}));
+
+    told.clear();
+    Tablebrg.Edit();
+    EXPECT_TRUE(toldOf(2));
+    EXPECT_EQ(marks(), (QStringList{"", "", "I", "", ""}));
+    Tablebrg.Cancel();
+
+    // After the rows were read again (a new row), the row left is told of.
+    Tablebrg.Append();
+    Tablebrg.FieldByName("KodeBrg")->SetAsString("A0003");
+    Tablebrg.Post();
+    told.clear();
+    Tablebrg.First();
+    EXPECT_TRUE(toldOf(2));
+    EXPECT_TRUE(toldOf(0));
+    EXPECT_EQ(marks(), (QStringList{mark, "", "", "", ""}));
+}
+
+// The list of a sale line's item-name cell over thousands of items: it opens
+// at the line's item, End and Home reach the ends, Enter chooses.
+TEST_F(DBGridRowsTest, ALookupCellListOnThousandsOfRowsOpensAtTheItemAndChooses) {
+    auto* grid = new TDBGrid(form, "DBGrid1");
+    grid->SetBounds(8, 8, 600, 300);
+    grid->SetDataSource(&DataSubjual);
+    for (const char* name : {"KodeBrg", "Namabrg", "Jumlah"})
+        grid->Columns()->Add()->SetFieldName(name);
+    showForm();
+    grid->SetFocus();
+    Tablesubjual.Edit();
+    Tablesubjual.FieldByName("KodeBrg")->SetAsString("D1000");
+    Tablesubjual.Post();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    EXPECT_EQ(cell(grid, 0, 1), "Barang 1000");
+
+    typeKey(Qt::Key_F4);
+    QAbstractItemView* list = openList();
+    ASSERT_NE(list, nullptr) << "the list did not open";
+    EXPECT_EQ(list->model()->rowCount(), 3 + kMoreItems);
+    EXPECT_EQ(list->currentIndex().row(), 3 + 1000);
+    EXPECT_EQ(list->currentIndex().data().toString(), "Barang 1000");
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    typeKey(Qt::Key_End);
+    EXPECT_EQ(list->currentIndex().data().toString(), "Barang 1999");
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    typeKey(Qt::Key_Home);
+    EXPECT_EQ(list->currentIndex().data().toString(), "Sabun");
+    typeKey(Qt::Key_Down);
+    typeKey(Qt::Key_Down);
+    typeKey(Qt::Key_Down);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(openList(), nullptr);
+    EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "D0000");
+    EXPECT_EQ(cell(grid, 0, 1), "Barang 0000");
+}
+
+// A lookup combo box over thousands of rows shows the record's value, lists
+// every row and writes the key of the row chosen.
+TEST_F(DBGridRowsTest, ALookupComboBoxOnThousandsOfRowsShowsListsAndChooses) {
+    auto* box = new TDBLookupComboBox(form, "DBLookupComboBox1");
+    box->SetBounds(8, 8, 200, 21);
+    box->SetDataSource(&DataSubjual);
+    box->SetDataField("Namabrg");
+    showForm();
+    EXPECT_EQ(box->Text(), "Sabun");
+    Tablesubjual.Edit();
+    Tablesubjual.FieldByName("KodeBrg")->SetAsString("D1500");
+    EXPECT_EQ(box->Text(), "Barang 1500");
+
+    box->setFocus();
+    typeKey(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = openList();
+    ASSERT_NE(list, nullptr) << "the list did not open";
+    EXPECT_EQ(box->count(), 3 + kMoreItems);
+    EXPECT_EQ(list->currentIndex().row(), 3 + 1500);
+    typeKey(Qt::Key_Up);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(openList(), nullptr);
+    EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "D1499");
+    EXPECT_EQ(box->Text(), "Barang 1499");
+}
+
+}  // namespace
