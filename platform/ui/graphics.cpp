@@ -2,6 +2,7 @@
 #include "graphics.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QStyle>
 #include <algorithm>
@@ -42,15 +43,27 @@ const FaceMapping kFaces[] = {
 }  // namespace
 
 QString fontFamilyFor(const QString& name) {
+    // Asking the font database for a family costs a search of the system's
+    // font configuration each time; the faces installed stay while running.
+    static QHash<QString, QString> chosen;
+    const QString key = name.toLower();
+    if (auto found = chosen.constFind(key); found != chosen.constEnd())
+        return *found;
+    QString family = name;
     for (const FaceMapping& mapping : kFaces) {
         if (name.compare(QLatin1String(mapping.name), Qt::CaseInsensitive) != 0)
             continue;
-        for (const char* face : mapping.faces)
-            if (QFontDatabase::hasFamily(QLatin1String(face)))
-                return QLatin1String(face);
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const char* face : mapping.faces) {
+            if (QFontDatabase::hasFamily(QLatin1String(face))) {
+                family = QLatin1String(face);
+                break;
+            }
+        }
+        break;
     }
-    return name;
+    chosen.insert(key, family);
+    return family;
 }
 
 int pixelSizeFor(int points) {

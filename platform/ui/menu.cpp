@@ -3,6 +3,7 @@
 
 #include "dispatch.h"
 #include "form.h"
+#include "glyphs.h"
 
 namespace ui {
 
@@ -61,11 +62,18 @@ void TMenuItem::updateText() {
     action_->setText(text);
 }
 
+QPixmap TMenuItem::Bitmap() const {
+    if (!bitmap_)
+        bitmap_ = sizedPixmap(picture_, bitmapSize_);
+    return *bitmap_;
+}
+
 void TMenuItem::SetBitmap(const QIcon& picture, int size) {
-    bitmap_ = picture.pixmap(size, size);
-    if (bitmap_.size() != QSize(size, size) && !bitmap_.isNull())
-        bitmap_ = bitmap_.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    action_->setIcon(QIcon(bitmap_));
+    // The picture is read when the entry is first drawn (or asked for it).
+    picture_ = picture;
+    bitmapSize_ = size;
+    bitmap_.reset();
+    action_->setIcon(sizedIcon(picture, size));
 }
 
 TMenuItem* TMenuItem::Items(int index) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -43,7 +45,7 @@ class TMenuItem : public QObject {
     bool Visible() const { return action_->isVisible(); }
     void SetVisible(bool visible) { action_->setVisible(visible); }
     // The picture beside the entry, scaled to size × size pixels.
-    QPixmap Bitmap() const { return bitmap_; }
+    QPixmap Bitmap() const;
     void SetBitmap(const QIcon& picture, int size);
 
     int Count() const { return int(items_.size()); }
@@ -68,7 +70,9 @@ class TMenuItem : public QObject {
     QString caption_;
     QKeySequence shortCut_;
     QString hint_;
-    QPixmap bitmap_;
+    QIcon picture_;
+    int bitmapSize_ = 0;
+    mutable std::optional<QPixmap> bitmap_;
     QAction* action_;
     std::unique_ptr<QMenu> menu_;
     std::vector<TMenuItem*> items_;
