@@ -11,7 +11,6 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* owner, const QString& name)
     : TWidgetControl<QComboBox>(owner, name),
       entries_(new LookupListModel([this] { return link_.field(); }, this)) {
     setEditable(false);
-    LookupListModel::attach(this, entries_);
     link_.onDataChange = [this](db::TField*) { showField(); };
     QObject::connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
 }
@@ -23,11 +22,26 @@ db::TField* TDBLookupComboBox::keyField() const {
     return field->DataSet()->FindField(field->KeyFields);
 }
 
+void TDBLookupComboBox::attachList() {
+    if (listAttached_)
+        return;
+    listAttached_ = true;
+    LookupListModel::attach(this, entries_);
+    showField();
+}
+
+void TDBLookupComboBox::showEvent(QShowEvent* event) {
+    attachList();
+    QComboBox::showEvent(event);
+}
+
 void TDBLookupComboBox::loadList() {
     entries_->reload();
 }
 
 void TDBLookupComboBox::showField() {
+    if (!listAttached_)
+        return;
     db::TField* key = keyField();
     QVariant value = key ? key->Value() : QVariant();
     int index = entries_->rowOfKey(value);
@@ -40,6 +54,7 @@ void TDBLookupComboBox::showField() {
 }
 
 void TDBLookupComboBox::showPopup() {
+    attachList();
     loadList();
     showField();
     QComboBox::showPopup();

@@ -32,7 +32,13 @@ class TDBLookupComboBox : public TWidgetControl<QComboBox> {
 
     void showPopup() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    // Gives the box its list, when it is first shown or opened (a box on a
+    // window never shown costs nothing).
+    void attachList();
     // The record's key field that a choice writes.
     db::TField* keyField() const;
     void loadList();
@@ -41,6 +47,7 @@ class TDBLookupComboBox : public TWidgetControl<QComboBox> {
 
     FieldDataLink link_;
     LookupListModel* entries_;
+    bool listAttached_ = false;
     bool readOnly_ = false;
 };
 
