@@ -22,11 +22,7 @@ class DBGridLookupTest : public uitest::StoreTables {
   protected:
     void SetUp() override {
         StoreTables::SetUp();
-        DBGrid1 = new TDBGrid(form, "DBGrid1");
-        DBGrid1->SetBounds(8, 8, 600, 300);
-        DBGrid1->SetDataSource(&DataSubjual);
-        for (const char* name : {"KodeBrg", "Namabrg", "Jumlah", "HargaJual", "Bayar"})
-            DBGrid1->Columns()->Add()->SetFieldName(name);
+        DBGrid1 = addSaleLinesGrid(300);
         Edit1 = new TEdit(form, "Edit1");
         Edit1->SetBounds(8, 320, 100, 21);
         showForm();

@@ -21,11 +21,7 @@ class DBGridRefusedTest : public uitest::StoreTables {
   protected:
     void SetUp() override {
         StoreTables::SetUp();
-        DBGrid1 = new TDBGrid(form, "DBGrid1");
-        DBGrid1->SetBounds(8, 8, 600, 200);
-        DBGrid1->SetDataSource(&DataSubjual);
-        for (const char* name : {"KodeBrg", "Namabrg", "Jumlah", "HargaJual", "Bayar"})
-            DBGrid1->Columns()->Add()->SetFieldName(name);
+        DBGrid1 = addSaleLinesGrid(200);
         Items = new TDBGrid(form, "Items");
         Items->SetBounds(8, 220, 600, 200);
         Items->SetDataSource(&Databarang);

@@ -11,6 +11,7 @@
 #include "db/table.h"
 #include "dbtool/test_directory.h"
 #include "ui/application.h"
+#include "ui/db_grid.h"
 #include "ui/form.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
@@ -90,6 +91,17 @@ class StoreTables : public ::testing::Test {
     void showForm() {
         form->Show();
         ASSERT_TRUE(activate(form));
+    }
+
+    // A grid named DBGrid1 on the sale lines, with the columns of a sale entry:
+    // the item code, its lookup name, the quantity, the price and the
+    // calculated amount.
+    ui::TDBGrid* addSaleLinesGrid(int height) {
+        auto* grid = new ui::TDBGrid(form, "DBGrid1");
+        grid->SetBounds(8, 8, 600, height);
+        grid->SetDataSource(&DataSubjual);
+        grid->Columns()->AddFields({"KodeBrg", "Namabrg", "Jumlah", "HargaJual", "Bayar"});
+        return grid;
     }
 
     ScriptedDialogs script;
