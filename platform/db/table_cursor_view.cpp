@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "errors.h"
+
 namespace db {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr qint64 kMissing = ViewBlocks::kMissing;
 constexpr int kBoundedCountCost = 3;
 // Rows counted from a block read before anything else is tried.
 constexpr int kNearRows = 8192;
+// The cache a scan of a whole table file reads through, in KiB.
+constexpr int kScanCacheKiB = 2048;
 
 }  // namespace
 
@@ -120,6 +124,23 @@ void TableCursor::tookOwnWrite() {
 }
 
 void TableCursor::readWhole() {
+    // SQLite scans the whole file for the rows of the view: its pages are
+    // read once, through a small cache, and take no memory of their own.
+    QString alias = schema_->alias;
+    alias.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString cacheSize =
+        QStringLiteral("PRAGMA \"") + alias + QStringLiteral("\".cache_size = -");
+    db_->exec(cacheSize + QString::number(kScanCacheKiB));
+    struct Restore {
+        Database& db;
+        QString sql;
+        ~Restore() {
+            try {
+                db.exec(sql);
+            } catch (const EDatabaseError&) {
+            }
+        }
+    } restore{*db_, cacheSize + QString::number(Database::kFileCacheKiB)};
     Statement stmt(db_->handle(),
                    QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
                        whereClause(QString()) + orderBy(Direction::Forward, filtered_),
