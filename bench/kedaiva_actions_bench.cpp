@@ -28,6 +28,7 @@
 
 #include "daftarbrg.h"
 #include "datamodule2.h"
+#include "db/database.h"
 #include "db/format_settings.h"
 #include "large_store.h"
 #include "startup.h"
@@ -415,6 +416,106 @@ std::vector<double> refreshAfterOtherProgram(Kedaiva&, const Store& store) {
     return {t};
 }
 
+// ---------------------------------------------------------------- the same file work in SQLite
+
+// The item file of the large store opened by a plain SQLite connection with
+// the settings a table file gets (rollback journal, full sync, the same page
+// cache), its count taken once as a shown table takes it.
+class PlainItems {
+  public:
+    explicit PlainItems(const Store& store) {
+        const QByteArray path = QDir(store.directory).filePath("Barang.db").toUtf8();
+        sqlite3_open(path.constData(), &db_);
+        sqlite3_busy_timeout(db_, 5000);
+        run("PRAGMA journal_mode = DELETE");
+        run("PRAGMA synchronous = FULL");
+        run("PRAGMA cache_size = " + QString::number(-db::Database::kFileCacheKiB));
+        showRows();
+    }
+    ~PlainItems() { sqlite3_close(db_); }
+    PlainItems(const PlainItems&) = delete;
+    PlainItems& operator=(const PlainItems&) = delete;
+
+    void run(const QString& sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        const std::string text = message ? message : "";
+        sqlite3_free(message);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(text);
+    }
+    // What a table shows of the file: its count and its first rows in code
+    // order.
+    int showRows() {
+        int count = 0;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM Barang", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            count = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        sqlite3_prepare_v2(db_, "SELECT rowid FROM Barang ORDER BY KodeBrg, rowid LIMIT 513", -1,
+                           &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+        sqlite3_finalize(stmt);
+        return count;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// The baseline of "Simpan": the same row inserted into the large store's item
+// file (its commit flushed to the disk), then its count and first rows read.
+std::vector<double> plainSaveNewItem(const Store& store) {
+    PlainItems items(store);
+    const int before = items.showRows();
+    double t = 0;
+    try {
+        t = timed([&] {
+            items.run(
+                "INSERT INTO Barang (KodeBrg, NamaBrg, Stok, Harga, HargaRata) "
+                "VALUES ('~0001', 'Barang baru', 5.0, 1000.0, 800.0)");
+            check(items.showRows() == before + 1, "the new item is not counted");
+        });
+    } catch (...) {
+        otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0001'");
+        throw;
+    }
+    otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0001'");
+    return {t};
+}
+
+// The baseline of Refresh after another program added an item: the count and
+// first rows read again by a plain connection.
+std::vector<double> plainRefreshAfterOtherProgram(const Store& store) {
+    PlainItems items(store);
+    const int before = items.showRows();
+    otherProgram(store, "Barang.db",
+                 "INSERT INTO Barang VALUES ('~0002','Barang lain',1.0,100.0,80.0)");
+    double t = 0;
+    try {
+        t = timed([&] { check(items.showRows() == before + 1, "the new item is not counted"); });
+    } catch (...) {
+        otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0002'");
+        throw;
+    }
+    otherProgram(store, "Barang.db", "DELETE FROM Barang WHERE KodeBrg='~0002'");
+    return {t};
+}
+
+void runPlainCase(benchmark::State& state, std::vector<double> (*sample)(const Store&)) {
+    application();
+    for (auto _ : state) {
+        try {
+            state.SetIterationTime(sample(largeStore()).front());
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- cases
 
 struct Case {
@@ -440,6 +541,37 @@ const bool registered = [] {
         {"SaleLinePriceFill", saleLine, Measure::First},
         {"PostSaleLine", saleLine, Measure::Rest},
     };
+    // The actions whose time is mostly SQLite's own work on the file,
+    // against a plain SQLite connection doing that work on the same store.
+    const std::pair<const char*, Sample> sameWork[] = {
+        {"SaveNewItemSameWrite", saveNewItem},
+        {"RefreshAfterOtherProgramSameRead", refreshAfterOtherProgram},
+    };
+    const std::pair<const char*, std::vector<double> (*)(const Store&)> plain[] = {
+        {"SaveNewItemSameWrite", plainSaveNewItem},
+        {"RefreshAfterOtherProgramSameRead", plainRefreshAfterOtherProgram},
+    };
+    for (size_t i = 0; i < std::size(sameWork); ++i) {
+        Sample sample = sameWork[i].second;
+        auto plainSample = plain[i].second;
+        benchmark::RegisterBenchmark((std::string("BM_") + sameWork[i].first + "_Ours").c_str(),
+                                     [sample](benchmark::State& state) {
+                                         runCase(state, largeStore(), sample, Measure::All);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(
+            (std::string("BM_") + plain[i].first + "_Baseline").c_str(),
+            [plainSample](benchmark::State& state) { runPlainCase(state, plainSample); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    }
     for (const Case& c : cases) {
         const std::pair<const char*, const Store& (*)()> sides[] = {{"_Ours", largeStore},
                                                                     {"_Baseline", demoStore}};

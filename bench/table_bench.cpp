@@ -226,7 +226,8 @@ void BM_FindNearestName_Baseline(benchmark::State& state) {
 BENCHMARK(BM_FindNearestName_Baseline)->Unit(benchmark::kMicrosecond);
 
 // The first search after the table opened, on a code and a name in the
-// middle of the order.
+// middle of the order. Nothing has needed the count of the view before it,
+// so the search takes the count too.
 template <typename Search>
 void firstSearchAfterOpen(benchmark::State& state, const QString& index, Search search) {
     db::setFormatSettings(db::FormatSettings::english());

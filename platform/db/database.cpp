@@ -439,6 +439,12 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         // Reads through a memory map skip a copy of every page; writes still
         // go through the journal.
         run(QStringLiteral("PRAGMA %1.mmap_size = 0").arg(a));
+        // SQLite keeps the pages it read of the file (up to kFileCacheKiB,
+        // taken as they are read): an order's index read once to count or search
+        // the view stays at hand for the next count or search and across
+        // this program's own writes, instead of being read from the disk
+        // again page by page. Another program's commit empties it.
+        run(QStringLiteral("PRAGMA %1.cache_size = %2").arg(a).arg(-kFileCacheKiB));
         // The table of the file: the one named after the file's stem, or the
         // only one it holds.
         Statement tables(db_,

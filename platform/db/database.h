@@ -160,6 +160,9 @@ class Database {
     // Runs a statement without results. Raises EDatabaseError.
     void exec(const QString& sql);
 
+    // The most each table file keeps of the pages read, in KiB.
+    static constexpr int kFileCacheKiB = 32768;
+
     // Data sets on this connection, refreshed after a rollback.
     void registerDataSet(TDataSet* dataSet);
     void unregisterDataSet(TDataSet* dataSet);

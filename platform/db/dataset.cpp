@@ -154,10 +154,10 @@ void TDataSet::Open() {
     hasComputedFields_ = false;
     for (TField* f : fieldList_)
         hasComputedFields_ = hasComputedFields_ || f->FieldKind() != fkData;
-    int n = internalRowCount();
-    pos_ = n > 0 ? 0 : -1;
+    const bool empty = !internalHasRow(0);
+    pos_ = empty ? -1 : 0;
     bof_ = true;
-    eof_ = n == 0;
+    eof_ = empty;
     loadCurrent();
     notify(DataEvent::ActiveChanged);
     notify(DataEvent::StateChanged);
@@ -242,7 +242,7 @@ void TDataSet::invalidateRowCache() {
 }
 
 void TDataSet::loadCurrent() {
-    if (pos_ >= 0 && pos_ < internalRowCount()) {
+    if (internalHasRow(pos_)) {
         auto it = rowCache_.find(pos_);
         if (it != rowCache_.end()) {
             current_ = it->second;
@@ -336,7 +336,7 @@ int TDataSet::RecordCount() {
 bool TDataSet::IsEmpty() {
     if (!Active())
         return true;
-    return internalRowCount() == 0 && state_ != dsInsert;
+    return !internalHasRow(0) && state_ != dsInsert;
 }
 
 int TDataSet::RecNo() const {
@@ -611,10 +611,10 @@ void TDataSet::rebuildAndFirst() {
     settleDetails();
     rowCache_.clear();
     internalRebuild();
-    int n = internalRowCount();
-    pos_ = n > 0 ? 0 : -1;
+    const bool empty = !internalHasRow(0);
+    pos_ = empty ? -1 : 0;
     bof_ = true;
-    eof_ = n == 0;
+    eof_ = empty;
     loadCurrent();
     notify(DataEvent::DataSetChanged);
     if (AfterScroll)

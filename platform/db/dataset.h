@@ -199,6 +199,9 @@ class TDataSet : public QObject {
     virtual void internalOpen() = 0;
     virtual void internalClose() = 0;
     virtual int internalRowCount() = 0;
+    // Whether the view has a row at pos; a view that has not counted its
+    // rows yet need not count them to tell.
+    virtual bool internalHasRow(int pos) { return pos >= 0 && pos < internalRowCount(); }
     // Fills the data fields of the row at pos (lookup and calculated fields
     // are filled by the base).
     virtual void internalFetch(int pos, Record& record) = 0;

@@ -507,6 +507,10 @@ int TTable::internalRowCount() {
     return cursor_ ? cursor_->count() : 0;
 }
 
+bool TTable::internalHasRow(int pos) {
+    return cursor_ && cursor_->hasRow(pos);
+}
+
 void TTable::internalFetch(int pos, Record& record) {
     cursor_->fetch(pos, record);
 }

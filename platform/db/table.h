@@ -76,6 +76,7 @@ class TTable : public TDataSet {
     void internalOpen() override;
     void internalClose() override;
     int internalRowCount() override;
+    bool internalHasRow(int pos) override;
     void internalFetch(int pos, Record& record) override;
     qint64 internalBookmark(int pos) override;
     int internalFindBookmark(qint64 bookmark) override;

@@ -181,7 +181,7 @@ bool TableCursor::streamTo(int pos) {
 }
 
 void TableCursor::fetch(int pos, Record& record) {
-    if (pos < 0 || pos >= count())
+    if (!hasRow(pos))
         return;
     // A walk from the start reads through one statement; the statement holds
     // a read lock on the file, so it starts only once a walk is under way and
@@ -194,7 +194,7 @@ void TableCursor::fetch(int pos, Record& record) {
     if (stream_ && pos >= streamPos_ && pos - streamPos_ <= kStreamSkipLimit) {
         if (streamTo(pos)) {
             readRow(*stream_, 1, record);
-            if (pos == count() - 1)
+            if (!countPending_ && pos == count_ - 1)
                 releaseStream();
             return;
         }
@@ -280,7 +280,7 @@ void TableCursor::remove(qint64 rowid) {
 int TableCursor::seek(const QVariantList& values, bool nearest) {
     const int k = std::min(int(values.size()), int(orderColumns_.size()));
     if (k == 0)
-        return count() > 0 ? 0 : -1;
+        return hasRow(0) ? 0 : -1;
     // The search reads the row's fields too: the table shows the row next.
     Statement& stmt = prepared(SeekFirst + 2 * k + (nearest ? 1 : 0), [this, k, nearest] {
         QStringList left, marks, equals;

@@ -10,7 +10,9 @@
 // ordered on a column that may be empty, is read whole (SQLite scans the
 // file for the filter anyway).
 //
-// The count and the positions hold what the file held when the view was
+// The count of a view read a block at a time is taken when it is first
+// needed (a table opened and not yet shown, or a detail range moved past,
+// counts nothing). The count and the positions hold what the file held when the view was
 // last read (opened, refreshed, reordered, filtered), together with the rows
 // this program has since added, changed and deleted through the table; rows
 // another program adds or deletes show after the next read. Reading again
@@ -56,7 +58,11 @@ class TableCursor {
     // nothing when neither the view nor the file changed since it was read,
     // and not the count when only the order changed.
     void rebuild();
-    int count() const { return count_; }
+    // The rows of the view (counted when first needed).
+    int count();
+    // Whether the view has a row at pos, without counting the view when
+    // the row was read.
+    bool hasRow(int pos);
     // The row id at a position of the view (reading its block when needed);
     // ViewBlocks::kMissing for a row gone since the view was read.
     qint64 rowid(int pos);
@@ -135,6 +141,8 @@ class TableCursor {
     // end) without an anchor. Backward rows come nearest first.
     std::vector<qint64> readRun(const SortKey* anchor, Direction direction, int skip, int limit);
     int countView();
+    // Counts the view when it has not been counted since it was read.
+    void ensureCounted();
     // The rows of the view at or after the key (forward), or before it.
     int countFrom(const SortKey& key, Direction direction);
     // The rows of the view strictly between the keys (low before high); -1
@@ -202,7 +210,10 @@ class TableCursor {
     bool filtered_ = false;
     bool partial_ = false;  // the view may be read a block at a time
 
+    // The rows of the view; while countPending_, only the rows read so far
+    // (the first block and the row after it), fewer than the view holds.
     int count_ = 0;
+    bool countPending_ = false;
     ViewBlocks blocks_;
     std::optional<ReadState> read_;
     std::unique_ptr<Statement> stream_;

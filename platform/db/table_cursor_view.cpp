@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "errors.h"
+
 namespace db {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr qint64 kMissing = ViewBlocks::kMissing;
 constexpr int kBoundedCountCost = 3;
 // Rows counted from a block read before anything else is tried.
 constexpr int kNearRows = 8192;
+// The cache a scan of a whole table file reads through, in KiB.
+constexpr int kScanCacheKiB = 2048;
 
 }  // namespace
 
@@ -42,8 +46,10 @@ void TableCursor::rebuild() {
     if (sameOrder)
         return;
     const int knownCount = count_;
+    const bool knownPending = countPending_;
     blocks_.clear();
     count_ = 0;
+    countPending_ = false;
     read_ = ReadState{now, condition_, conditionValues_, filtered_, orderColumns_, orderNoCase_};
     // A view is read a block at a time when SQLite can continue it from any
     // row by its order's index: no filter, and order columns that are never
@@ -65,8 +71,51 @@ void TableCursor::rebuild() {
     }
     first.resize(size_t(kBlock));
     blocks_.add(0, first);
-    // Only the order changed: the view holds the same rows.
-    count_ = sameRows ? knownCount : std::max(countView(), kBlock);
+    // Only the order changed: the view holds the same rows. Else they are
+    // counted when first needed.
+    if (sameRows) {
+        count_ = knownCount;
+        countPending_ = knownPending;
+    } else {
+        count_ = kBlock;
+        countPending_ = true;
+    }
+}
+
+int TableCursor::count() {
+    ensureCounted();
+    return count_;
+}
+
+bool TableCursor::hasRow(int pos) {
+    if (pos < 0)
+        return false;
+    if (pos < count_)
+        return true;
+    return countPending_ && pos < count();
+}
+
+void TableCursor::ensureCounted() {
+    if (!countPending_)
+        return;
+    countPending_ = false;
+    int total = countView();
+    // The file changed since the view's first block was read: the rows up
+    // to the block's last row count as the block holds them (the rows the
+    // file holds there now show after the next read), the rows after it as
+    // the file holds them now, which is how they are read.
+    const ViewBlocks::Block& first = blocks_.blocks().front();
+    if (fileState() != read_->file) {
+        for (auto it = first.rowids.rbegin(); it != first.rowids.rend(); ++it) {
+            if (*it == kMissing)
+                continue;
+            if (const std::optional<SortKey> last = keyOf(*it)) {
+                total += first.end() - countFrom(*last, Direction::Backward) - 1;
+                break;
+            }
+        }
+    }
+    count_ = std::max(total, first.end());
 }
 
 void TableCursor::tookOwnWrite() {
@@ -75,6 +124,23 @@ void TableCursor::tookOwnWrite() {
 }
 
 void TableCursor::readWhole() {
+    // SQLite scans the whole file for the rows of the view: its pages are
+    // read once, through a small cache, and take no memory of their own.
+    QString alias = schema_->alias;
+    alias.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString cacheSize =
+        QStringLiteral("PRAGMA \"") + alias + QStringLiteral("\".cache_size = -");
+    db_->exec(cacheSize + QString::number(kScanCacheKiB));
+    struct Restore {
+        Database& db;
+        QString sql;
+        ~Restore() {
+            try {
+                db.exec(sql);
+            } catch (const EDatabaseError&) {
+            }
+        }
+    } restore{*db_, cacheSize + QString::number(Database::kFileCacheKiB)};
     Statement stmt(db_->handle(),
                    QStringLiteral("SELECT rowid FROM ") + schema_->qualifiedName() +
                        whereClause(QString()) + orderBy(Direction::Forward, filtered_),
@@ -226,6 +292,7 @@ int TableCursor::countBetween(const SortKey& low, const SortKey& high, int limit
 }
 
 void TableCursor::readAround(int pos) {
+    ensureCounted();
     const auto [first, last] = blocks_.gapAround(pos, count_);
     if (first == last)
         return;
@@ -277,7 +344,7 @@ void TableCursor::readAround(int pos) {
 }
 
 qint64 TableCursor::rowid(int pos) {
-    if (pos < 0 || pos >= count_)
+    if (!hasRow(pos))
         return kMissing;
     std::optional<qint64> id = blocks_.rowidAt(pos);
     if (!id) {
@@ -411,6 +478,7 @@ int TableCursor::positionOf(const SortKey& key) {
             return found;
         first = blocks[size_t(i)].end();
     }
+    ensureCounted();
     const int last = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start : count_;
     // Between rows read next to each other, or among the rows of a block:
     // the row was not in the view when it was read.
@@ -427,6 +495,7 @@ int TableCursor::positionOf(const SortKey& key) {
 }
 
 int TableCursor::placeFor(const SortKey& key) {
+    ensureCounted();
     const int i = blockBefore(key);
     const auto& blocks = blocks_.blocks();
     int first = 0;
@@ -469,6 +538,7 @@ int TableCursor::find(qint64 rowid) {
 
 int TableCursor::inserted(qint64 rowid) {
     changed();
+    ensureCounted();
     tookOwnWrite();
     const std::optional<SortKey> key = keyInView(rowid);
     if (!key)
@@ -481,6 +551,7 @@ int TableCursor::inserted(qint64 rowid) {
 
 int TableCursor::updated(qint64 rowid, int pos) {
     changed();
+    ensureCounted();
     tookOwnWrite();
     if (blocks_.rowidAt(pos).value_or(kMissing) != rowid)
         pos = blocks_.findAnywhere(rowid);
@@ -513,6 +584,7 @@ int TableCursor::updated(qint64 rowid, int pos) {
 
 void TableCursor::removed(int pos) {
     changed();
+    ensureCounted();
     tookOwnWrite();
     if (pos < 0 || pos >= count_)
         return;

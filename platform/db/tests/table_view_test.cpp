@@ -235,6 +235,31 @@ TEST_F(TableViewTest, WhatAnotherProgramChangesShowsAfterARefresh) {
     EXPECT_EQ(walk(*t), codes);
 }
 
+TEST_F(TableViewTest, RowsCountedAfterAnotherProgramWroteAreTheRowsShown) {
+    // Opened and not moved past its first rows: the view has not counted
+    // its rows yet when another program adds and deletes some, within the
+    // rows read and after them.
+    const QStringList before = fileCodes();
+    auto t = items();
+    otherProgram(
+        "INSERT INTO Barang VALUES ('0AAAA','Lain',1.0,1.0,1.0),('0AAAB','Lain',1.0,1.0,1.0),"
+        "('B500X','Lain',1.0,1.0,1.0),('E0000','Lain',1.0,1.0,1.0),('E0001','Lain',1.0,1.0,1.0);"
+        "DELETE FROM Barang WHERE KodeBrg IN ('A0001','C2000')");
+    // The first rows as they were read (the deleted one empty), then every
+    // row after them as the file holds them now.
+    QStringList shown = before.mid(0, ViewBlocks::kBlockRows);
+    shown[1] = QString();
+    const QString lastRead = shown.last();
+    for (const QString& c : fileCodes())
+        if (c > lastRead)
+            shown << c;
+    EXPECT_EQ(t->RecordCount(), shown.size());
+    EXPECT_EQ(walk(*t), shown);
+    EXPECT_EQ(walkBack(*t), shown);
+    t->Refresh();
+    EXPECT_EQ(walk(*t), fileCodes());
+}
+
 TEST_F(TableViewTest, WhatThisProgramsStatementsChangeShowsAfterARefresh) {
     auto t = items();
     t->SetRecNo(2001);
