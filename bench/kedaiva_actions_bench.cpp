@@ -535,9 +535,9 @@ const bool registered = [] {
         {"SaveNewItem", saveNewItem, Measure::All},
         {"PostEditedItem", postEditedItem, Measure::All},
         {"RefreshAfterOtherProgram", refreshAfterOtherProgram, Measure::All},
-        // Last: entering the item-name column of the sale lines lists every
-        // item in the cell's list, which takes the memory of the whole item
-        // table; peak_MB before these cases is that of the other actions.
+        // Last: the sale entry window and its item-name list come on top of
+        // the windows above, so peak_MB before these cases is that of the
+        // other actions alone.
         {"SaleLinePriceFill", saleLine, Measure::First},
         {"PostSaleLine", saleLine, Measure::Rest},
     };
