@@ -260,22 +260,25 @@ BENCHMARK(BM_FirstFindKey_Ours)
     ->Repetitions(kFirstSearchRepetitions)
     ->ReportAggregatesOnly(true);
 
-// A point query prepared and run on a fresh connection.
-void BM_FirstFindKey_Baseline(benchmark::State& state) {
+// A point query prepared and run on a fresh connection, with one value.
+void firstPointQuery(benchmark::State& state, const char* sql, const QString& value) {
     warmItemFile();
+    const QByteArray text = value.toUtf8();
     for (auto _ : state) {
         RawDb raw;
         QElapsedTimer clock;
         clock.start();
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(raw.db, "SELECT rowid FROM Barang WHERE KodeBrg = ?", -1, &stmt,
-                           nullptr);
-        QByteArray c = kMiddleCode.toUtf8();
-        sqlite3_bind_text(stmt, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        sqlite3_prepare_v2(raw.db, sql, -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         benchmark::DoNotOptimize(sqlite3_step(stmt));
         sqlite3_finalize(stmt);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
+}
+
+void BM_FirstFindKey_Baseline(benchmark::State& state) {
+    firstPointQuery(state, "SELECT rowid FROM Barang WHERE KodeBrg = ?", kMiddleCode);
 }
 BENCHMARK(BM_FirstFindKey_Baseline)
     ->Unit(benchmark::kMillisecond)
@@ -296,22 +299,10 @@ BENCHMARK(BM_FirstFindNearestName_Ours)
     ->ReportAggregatesOnly(true);
 
 void BM_FirstFindNearestName_Baseline(benchmark::State& state) {
-    warmItemFile();
-    for (auto _ : state) {
-        RawDb raw;
-        QElapsedTimer clock;
-        clock.start();
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(raw.db,
-                           "SELECT rowid FROM Barang WHERE NamaBrg COLLATE NOCASE >= ? "
-                           "ORDER BY NamaBrg COLLATE NOCASE, rowid LIMIT 1",
-                           -1, &stmt, nullptr);
-        QByteArray name = kMiddleName.toUtf8();
-        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        benchmark::DoNotOptimize(sqlite3_step(stmt));
-        sqlite3_finalize(stmt);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    }
+    firstPointQuery(state,
+                    "SELECT rowid FROM Barang WHERE NamaBrg COLLATE NOCASE >= ? "
+                    "ORDER BY NamaBrg COLLATE NOCASE, rowid LIMIT 1",
+                    kMiddleName);
 }
 BENCHMARK(BM_FirstFindNearestName_Baseline)
     ->Unit(benchmark::kMillisecond)
