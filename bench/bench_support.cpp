@@ -92,8 +92,8 @@ QString itemDirectory(int rows) {
 namespace {
 
 // A "<key>: <n> kB" line of /proc/self/status, in bytes; 0 without one.
-long long statusBytes(const std::string& wanted) {
-    std::ifstream status("/proc/self/status");
+long long statusBytes(const std::string& wanted, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     std::string key;
     long long kilobytes = 0;
     while (status >> key) {
@@ -120,6 +120,19 @@ void resetPeak() {
 
 long long peakBytes() {
     return statusBytes("VmHWM:");
+}
+
+long long peakBytesOf(long long pid) {
+    return statusBytes("VmHWM:", std::to_string(pid));
+}
+
+benchmark::internal::Benchmark* timedOnceRepeated(benchmark::internal::Benchmark* b,
+                                                  int repetitions) {
+    return b->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true);
 }
 
 }  // namespace bench

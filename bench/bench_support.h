@@ -5,6 +5,7 @@
 // "<Family>_Ours" and "<Family>_Baseline").
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <QString>
 
 namespace bench {
@@ -24,5 +25,12 @@ long long residentBytes();
 // what is resident now.
 void resetPeak();
 long long peakBytes();
+// The peak resident memory of another process (0 when it cannot be read).
+long long peakBytesOf(long long pid);
+
+// A case timed by hand once per repetition, in milliseconds, reported as the
+// aggregates of its repetitions.
+benchmark::internal::Benchmark* timedOnceRepeated(benchmark::internal::Benchmark* b,
+                                                  int repetitions);
 
 }  // namespace bench

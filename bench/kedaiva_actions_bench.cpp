@@ -26,6 +26,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench_support.h"
 #include "daftarbrg.h"
 #include "datamodule2.h"
 #include "db/database.h"
@@ -165,13 +166,7 @@ double timed(const std::function<void()>& action) {
 }
 
 double peakMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+    return double(bench::peakBytes()) / (1024.0 * 1024.0);
 }
 
 // Runs a statement on a table file of the store through a connection of its
@@ -554,23 +549,17 @@ const bool registered = [] {
     for (size_t i = 0; i < std::size(sameWork); ++i) {
         Sample sample = sameWork[i].second;
         auto plainSample = plain[i].second;
-        benchmark::RegisterBenchmark((std::string("BM_") + sameWork[i].first + "_Ours").c_str(),
-                                     [sample](benchmark::State& state) {
-                                         runCase(state, largeStore(), sample, Measure::All);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(
-            (std::string("BM_") + plain[i].first + "_Baseline").c_str(),
-            [plainSample](benchmark::State& state) { runPlainCase(state, plainSample); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
+        bench::timedOnceRepeated(
+            benchmark::RegisterBenchmark((std::string("BM_") + sameWork[i].first + "_Ours").c_str(),
+                                         [sample](benchmark::State& state) {
+                                             runCase(state, largeStore(), sample, Measure::All);
+                                         }),
+            kRepetitions);
+        bench::timedOnceRepeated(
+            benchmark::RegisterBenchmark(
+                (std::string("BM_") + plain[i].first + "_Baseline").c_str(),
+                [plainSample](benchmark::State& state) { runPlainCase(state, plainSample); }),
+            kRepetitions);
     }
     for (const Case& c : cases) {
         const std::pair<const char*, const Store& (*)()> sides[] = {{"_Ours", largeStore},
@@ -579,15 +568,12 @@ const bool registered = [] {
             Sample sample = c.sample;
             Measure measure = c.measure;
             auto storeOf = store;
-            benchmark::RegisterBenchmark((std::string("BM_") + c.family + suffix).c_str(),
-                                         [sample, measure, storeOf](benchmark::State& state) {
-                                             runCase(state, storeOf(), sample, measure);
-                                         })
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Repetitions(kRepetitions)
-                ->ReportAggregatesOnly(true);
+            bench::timedOnceRepeated(
+                benchmark::RegisterBenchmark((std::string("BM_") + c.family + suffix).c_str(),
+                                             [sample, measure, storeOf](benchmark::State& state) {
+                                                 runCase(state, storeOf(), sample, measure);
+                                             }),
+                kRepetitions);
         }
     }
     return true;

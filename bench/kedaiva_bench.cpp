@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "bench_support.h"
 #include "large_store.h"
 #include "x_session.h"
 
@@ -69,12 +70,7 @@ const bool registered = [] {
         {"BM_StartUpLarge_Baseline", BM_StartUpLarge_Baseline},
     };
     for (const auto& [name, function] : cases)
-        benchmark::RegisterBenchmark(name, function)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
+        bench::timedOnceRepeated(benchmark::RegisterBenchmark(name, function), kRepetitions);
     return true;
 }();
 

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "bench_support.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -25,17 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// VmHWM of the process, in megabytes (0 when it cannot be read).
-double peakMegabytes(pid_t pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 }  // namespace
@@ -154,7 +145,7 @@ XSession::Launch XSession::launch(const QString& program, const QStringList& env
         poll(&wait, 1, 20);
     }
     result.milliseconds = millisecondsSince(start);
-    result.peakMegabytes = peakMegabytes(pid);
+    result.peakMegabytes = double(peakBytesOf(pid)) / (1024.0 * 1024.0);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return result;
