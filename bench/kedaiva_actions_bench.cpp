@@ -358,7 +358,9 @@ QLineEdit* cellEditor(ui::TDBGrid* grid) {
 // The sale entry: a new sale, a line typed into the grid. Timed are the Tab
 // out of the item-name column (the price fill searches the item) and the
 // Down that stores the line and begins the next.
-std::vector<double> saleLine(Kedaiva&, const Store& store) {
+// A new sale with the item code of its first line typed; the grid is in the
+// item-name column of the line. Gives the sale's number.
+QString startSaleLine(const Store& store) {
     Kedaiva::show(Form5);
     QTest::mouseClick(Form5->SpeedButton1, Qt::LeftButton);
     uitest::settle();
@@ -375,21 +377,45 @@ std::vector<double> saleLine(Kedaiva&, const Store& store) {
     QTest::keyClicks(editor, store.lineItem.mid(1));
     QTest::keyClick(editor, Qt::Key_Tab);
     uitest::settle();
+    return number;
+}
+
+// Cancel drops the sale, and its lines go as another program would remove
+// them (not timed).
+void dropSale(const Store& store, const QString& number) {
+    QTest::mouseClick(Form5->SpeedButton3, Qt::LeftButton);
+    uitest::settle();
+    otherProgram(store, "SubJual.db", "DELETE FROM SubJual WHERE NoFaktur='" + number + "'");
+}
+
+std::vector<double> saleLine(Kedaiva&, const Store& store) {
+    const QString number = startSaleLine(store);
+    ui::TDBGrid* grid = Form5->DBGrid1;
     std::vector<double> times;
     times.push_back(timed([] { QTest::keyClick(focus(), Qt::Key_Tab); }));
     check(DataModule2->TablesubjualHargaJual->AsFloat() > 0, "the price was not filled");
     QTest::keyClicks(focus(), QStringLiteral("3"));
-    editor = cellEditor(grid);
+    QLineEdit* editor = cellEditor(grid);
     check(editor != nullptr, "typing opened no cell editor");
     QTest::keyClick(editor, Qt::Key_Return);
     uitest::settle();
     times.push_back(timed([] { QTest::keyClick(focus(), Qt::Key_Down); }));
     check(DataModule2->Tablesubjual->RecordCount() == 1, "the line was not stored");
-    // The sale is dropped with its line (not timed).
-    QTest::mouseClick(Form5->SpeedButton3, Qt::LeftButton);
-    uitest::settle();
-    otherProgram(store, "SubJual.db", "DELETE FROM SubJual WHERE NoFaktur='" + number + "'");
+    dropSale(store, number);
     return times;
+}
+
+// A letter typed in the open item-name list of a sale line that no item's
+// name begins with: the list looks through every item for it.
+std::vector<double> saleLineListLetter(Kedaiva&, const Store& store) {
+    const QString number = startSaleLine(store);
+    uitest::typeKey(Qt::Key_F4);
+    check(QApplication::activePopupWidget() != nullptr, "the item-name list did not open");
+    const double t = timed([] { uitest::typeText(QStringLiteral("q")); });
+    uitest::typeKey(Qt::Key_Escape);
+    check(QApplication::activePopupWidget() == nullptr, "the item-name list did not close");
+    dropSale(store, number);
+    return {t};
 }
 
 // The item list while another program adds an item: Refresh shows it.
@@ -533,6 +559,7 @@ const bool registered = [] {
         // Last: the sale entry window and its item-name list come on top of
         // the windows above, so peak_MB before these cases is that of the
         // other actions alone.
+        {"SaleLineListLetter", saleLineListLetter, Measure::All},
         {"SaleLinePriceFill", saleLine, Measure::First},
         {"PostSaleLine", saleLine, Measure::Rest},
     };

@@ -729,4 +729,21 @@ int TDataSet::lookupPosition(const QString& keyField, const QVariant& key) {
     return -1;
 }
 
+int TDataSet::lookupMatch(const QString& resultField,
+                          const std::function<bool(const QVariant&)>& matches, int from,
+                          bool wrap) {
+    TField* r = FindField(resultField);
+    if (!Active() || !r)
+        return -1;
+    const int n = internalRowCount();
+    from = std::clamp(from, 0, n);
+    for (int pos = from; pos < n; ++pos)
+        if (matches(rowRecord(pos)[r->Index()]))
+            return pos;
+    for (int pos = 0; wrap && pos < from; ++pos)
+        if (matches(rowRecord(pos)[r->Index()]))
+            return pos;
+    return -1;
+}
+
 }  // namespace db

@@ -170,6 +170,12 @@ class TDataSet : public QObject {
     virtual std::pair<QVariant, QVariant> lookupRow(int pos, const QString& keyField,
                                                     const QString& resultField);
     virtual int lookupPosition(const QString& keyField, const QVariant& key);
+    // The position of the first row at or after from (then, when wrap, from
+    // the first row on) whose resultField value meets matches; -1 when none.
+    // The list's search for what the user types.
+    virtual int lookupMatch(const QString& resultField,
+                            const std::function<bool(const QVariant&)>& matches, int from,
+                            bool wrap);
 
     // Data sources that follow this data set (TDataSource registers itself).
     void attachDataSource(TDataSource* source);

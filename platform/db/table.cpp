@@ -501,6 +501,16 @@ int TTable::lookupPosition(const QString& keyField, const QVariant& key) {
     return cursor_->listPosition(k, value);
 }
 
+int TTable::lookupMatch(const QString& resultField,
+                        const std::function<bool(const QVariant&)>& matches, int from, bool wrap) {
+    if (!Active() || !cursor_)
+        return -1;
+    const int r = cursor_->schema().columnIndex(resultField);
+    if (r < 0)
+        return TDataSet::lookupMatch(resultField, matches, from, wrap);
+    return cursor_->listMatch(r, matches, from, wrap);
+}
+
 // ---------------------------------------------------------------- hooks
 
 int TTable::internalRowCount() {

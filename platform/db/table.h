@@ -68,6 +68,8 @@ class TTable : public TDataSet {
     std::pair<QVariant, QVariant> lookupRow(int pos, const QString& keyField,
                                             const QString& resultField) override;
     int lookupPosition(const QString& keyField, const QVariant& key) override;
+    int lookupMatch(const QString& resultField, const std::function<bool(const QVariant&)>& matches,
+                    int from, bool wrap) override;
 
     // The connection of the database directory (open tables only).
     Database* database() const;

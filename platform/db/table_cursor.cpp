@@ -377,4 +377,37 @@ int TableCursor::listPosition(int keyColumn, const QVariant& key) {
     return id == kMissing ? -1 : find(id);
 }
 
+int TableCursor::listMatch(int column, const std::function<bool(const QVariant&)>& matches,
+                           int from, bool wrap) {
+    const ColumnInfo& info = schema_->columns[column];
+    // The first row meeting matches among the rows of a part, in order.
+    auto firstIn = [&](const Part& part) {
+        Statement& stmt = db_->cached(QStringLiteral("SELECT rowid, ") + quoteIdent(info.name) +
+                                          QStringLiteral(" FROM ") + schema_->qualifiedName() +
+                                          whereClause(part.terms.join(QStringLiteral(" AND "))) +
+                                          orderBy(Direction::Forward, filtered_),
+                                      schema_->fileName);
+        bindPart(stmt, part);
+        qint64 found = kMissing;
+        while (found == kMissing && stmt.step())
+            if (matches(stmt.column(1, info.type)))
+                found = stmt.columnInt64(0);
+        stmt.reset();
+        return found;
+    };
+    if (from > 0) {
+        const qint64 start = hasRow(from) ? rowid(from) : kMissing;
+        if (const std::optional<SortKey> key = start == kMissing ? std::nullopt : keyOf(start))
+            for (const Part& part : partsBeside(*key, Direction::Forward, true, 0))
+                if (const qint64 found = firstIn(part); found != kMissing)
+                    return find(found);
+        if (!wrap)
+            return -1;
+    }
+    // From the view's start: the whole view, or (wrapping) its rows before
+    // from, since no row from there on matched.
+    const qint64 found = firstIn(Part());
+    return found == kMissing ? -1 : find(found);
+}
+
 }  // namespace db

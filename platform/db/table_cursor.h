@@ -93,6 +93,11 @@ class TableCursor {
     // the first row of the view whose keyColumn equals key (-1 when none).
     std::pair<QVariant, QVariant> listRow(int pos, int keyColumn, int resultColumn);
     int listPosition(int keyColumn, const QVariant& key);
+    // The position of the first row of the view at or after from (then,
+    // when wrap, from the view's start) whose column value meets matches;
+    // -1 when none. The rows are read in one pass in the view's order.
+    int listMatch(int column, const std::function<bool(const QVariant&)>& matches, int from,
+                  bool wrap);
 
     // Resets the open statement so that its read lock goes.
     void releaseStream();

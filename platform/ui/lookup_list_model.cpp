@@ -55,6 +55,25 @@ QVariant LookupListModel::data(const QModelIndex& index, int role) const {
     return field ? field->displayTextOf(entry(index.row()).second) : QString();
 }
 
+QModelIndexList LookupListModel::match(const QModelIndex& start, int role, const QVariant& value,
+                                       int hits, Qt::MatchFlags flags) const {
+    db::TField* field = lookupField();
+    const Qt::MatchFlags kind = flags & Qt::MatchTypeMask;
+    if (!field || role != Qt::DisplayRole || hits != 1 || kind != Qt::MatchStartsWith ||
+        (flags & Qt::MatchRecursive) || start.parent().isValid())
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    const QString text = value.toString();
+    const Qt::CaseSensitivity cs =
+        flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int row = field->LookupDataSet->lookupMatch(
+        field->LookupResultField,
+        [&](const QVariant& result) { return field->displayTextOf(result).startsWith(text, cs); },
+        std::max(0, start.row()), flags & Qt::MatchWrap);
+    if (row < 0 || row >= rows_)
+        return {};
+    return {index(row, start.column())};
+}
+
 void LookupListModel::reload() {
     beginResetModel();
     entries_.clear();

@@ -31,6 +31,12 @@ class LookupListModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The list's search for typed letters (the first entry from start on
+    // whose text begins with them) runs in the data set, in one pass over
+    // its rows, instead of reading the entries one by one; other searches
+    // are the model's usual ones.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
 
     // Reads the number of rows again and forgets the rows read.
     void reload();

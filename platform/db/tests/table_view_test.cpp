@@ -2,7 +2,9 @@
 // search and change of this program lands where a full read of the file
 // would put it, and what another program changes shows after a Refresh.
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
+#include <functional>
 
 #include "db/datasource.h"
 #include "db/query.h"
@@ -366,6 +368,63 @@ TEST_F(TableViewTest, LookupRowsAndPositionsAreTheViewsAfterPostsAndFilters) {
     const QStringList kept = file("SELECT KodeBrg FROM Barang WHERE Stok < 3 ORDER BY KodeBrg");
     expectList(*t, kept, {0, int(kept.size()) / 2, int(kept.size()) - 1});
     EXPECT_EQ(t->lookupPosition("KodeBrg", "B"), -1) << "a row the filter does not keep";
+}
+
+// The search of a lookup list for typed letters: the first row from a
+// position on (then from the start, when wrapping) whose value matches, as a
+// pass over the file in the view's order finds it; in the code and the name
+// order, with a filter, and where nothing matches.
+TEST_F(TableViewTest, LookupMatchFindsTheFirstRowFromAPositionOnAndWraps) {
+    struct Search {
+        const char* what;
+        std::function<bool(const QString&)> matches;
+    };
+    const Search searches[] = {
+        {"every 500th name", [](const QString& n) { return n.endsWith(" 499"); }},
+        {"one spelling of a name", [](const QString& n) { return n == "NAMA 7"; }},
+        {"nothing", [](const QString& n) { return n.startsWith("x"); }},
+    };
+    struct View {
+        const char* index;
+        const char* filter;
+        const char* names;
+    };
+    const View views[] = {
+        {"", "", "SELECT NamaBrg FROM Barang ORDER BY KodeBrg"},
+        {"NamaIdx", "", "SELECT NamaBrg FROM Barang ORDER BY NamaBrg COLLATE NOCASE, rowid"},
+        {"", "Stok < 3", "SELECT NamaBrg FROM Barang WHERE Stok < 3 ORDER BY KodeBrg"},
+    };
+    for (const View& view : views) {
+        auto t = items(view.index);
+        if (*view.filter) {
+            t->SetFilter(view.filter);
+            t->SetFiltered(true);
+        }
+        const QStringList names = file(view.names);
+        const int n = int(names.size());
+        for (const Search& search : searches) {
+            for (int from : {0, 7, n / 2, n - 1, n}) {
+                for (bool wrap : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2, %3 from %4%5")
+                                     .arg(view.index, view.filter, search.what)
+                                     .arg(from)
+                                     .arg(wrap ? " wrapping" : "")
+                                     .toStdString());
+                    int expected = -1;
+                    for (int pos = from; pos < n && expected < 0; ++pos)
+                        if (search.matches(names[pos]))
+                            expected = pos;
+                    for (int pos = 0; wrap && pos < from && expected < 0; ++pos)
+                        if (search.matches(names[pos]))
+                            expected = pos;
+                    const int found = t->lookupMatch(
+                        "NamaBrg", [&](const QVariant& v) { return search.matches(v.toString()); },
+                        from, wrap);
+                    EXPECT_EQ(found, expected);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TableViewTest, ARollbackTakesBackWhatTheTransactionPosted) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "store_tables.h"
 #include "ui/db_grid.h"
@@ -154,7 +155,8 @@ TEST_F(DBGridRowsTest, TheRowHeaderMarkFollowsTheCurrentRecordAndItsState) {
 }
 
 // The list of a sale line's item-name cell over thousands of items: it opens
-// at the line's item, End and Home reach the ends, Enter chooses.
+// at the line's item, End and Home reach the ends, Enter chooses, letters
+// typed go to the entries beginning with them.
 TEST_F(DBGridRowsTest, ALookupCellListOnThousandsOfRowsOpensAtTheItemAndChooses) {
     auto* grid = new TDBGrid(form, "DBGrid1");
     grid->SetBounds(8, 8, 600, 300);
@@ -188,6 +190,31 @@ TEST_F(DBGridRowsTest, ALookupCellListOnThousandsOfRowsOpensAtTheItemAndChooses)
     EXPECT_EQ(openList(), nullptr);
     EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "D0000");
     EXPECT_EQ(cell(grid, 0, 1), "Barang 0000");
+
+    // Letters typed in the open list go to the next entry beginning with
+    // them, from the start again past the end; a letter no entry begins
+    // with leaves the list where it is.
+    typeKey(Qt::Key_F4);
+    list = openList();
+    ASSERT_NE(list, nullptr) << "the list did not open again";
+    ASSERT_EQ(list->currentIndex().data().toString(), "Barang 0000");
+    auto typeAfterAPause = [](const QString& text) {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        uitest::typeText(text);
+    };
+    typeAfterAPause("p");
+    EXPECT_EQ(list->currentIndex().data().toString(), "Pasta") << "past the end";
+    typeAfterAPause("b");
+    EXPECT_EQ(list->currentIndex().data().toString(), "Beras");
+    uitest::typeText("a");
+    EXPECT_EQ(list->currentIndex().data().toString(), "Barang 0000") << "\"ba\" from Beras on";
+    typeAfterAPause("x");
+    EXPECT_EQ(list->currentIndex().data().toString(), "Barang 0000");
+    typeKey(Qt::Key_Up);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(openList(), nullptr);
+    EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "B0001");
+    EXPECT_EQ(cell(grid, 0, 1), "Beras");
 }
 
 // A lookup combo box over thousands of rows shows the record's value, lists
