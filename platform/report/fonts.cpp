@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "ui/graphics.h"
+
 #include <QHash>
 #include <QImage>
 #include <algorithm>
@@ -34,14 +36,7 @@ bool measuredWhole(char16_t c) {
 }  // namespace
 
 QString drawingFamily(const QString& family) {
-    static const QHash<QString, QString> map = {
-        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
-        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
-    };
-    return map.value(family.toLower(), family);
+    return ui::fontFamilyFor(family);
 }
 
 int layoutPixelSize(const PageFont& font) {

@@ -25,7 +25,8 @@ namespace report {
 // Millimetres per pixel of the 96-per-inch units that texts are laid out in.
 constexpr double kMmPerLayoutPixel = 25.4 / 96;
 
-// The Qt family that draws a layout's family name.
+// The Qt family that draws a layout's family name: the face the window
+// layer shows that name in.
 QString drawingFamily(const QString& family);
 
 // The whole pixel size of a page font at 96 pixels per inch.

@@ -36,6 +36,7 @@ struct FaceMapping {
 const FaceMapping kFaces[] = {
     {"MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans"}},
     {"Arial", {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans"}},
+    {"Helvetica", {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans"}},
     {"Times New Roman", {"Liberation Serif", "Tinos", "Times New Roman", "Nimbus Roman"}},
     {"Courier New", {"Liberation Mono", "Cousine", "Courier New", "Nimbus Mono PS"}},
 };

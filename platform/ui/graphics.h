@@ -65,7 +65,7 @@ class TFont {
 // The installed face that a font name of the programs is shown in. The old
 // Windows faces map to faces of the same character widths, so that texts
 // fit where the windows were laid out for them: "MS Sans Serif" (the forms'
-// default) and "Arial" to Liberation Sans, "Times New Roman" to Liberation
+// default), "Arial" and "Helvetica" to Liberation Sans, "Times New Roman" to Liberation
 // Serif, "Courier New" to Liberation Mono (each, when missing, to a face of
 // like widths or the system's sans face). Any other name is used as it is.
 QString fontFamilyFor(const QString& name);
