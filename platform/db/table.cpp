@@ -176,6 +176,11 @@ void TTable::internalOpen() {
     cursor_ = std::move(cursor);
     try {
         applyOrder();
+        // A filter given while the table was closed is read now.
+        filterCondition_.clear();
+        filterValues_.clear();
+        if (filtered_)
+            compileFilterText(filter_, &filterCondition_, &filterValues_);
         applyCondition();
         cursor_->rebuild();
     } catch (...) {
@@ -325,6 +330,8 @@ void TTable::SetIndexName(const QString& name) {
         applyOrder();
         throw;
     }
+    // A detail's range lies on the first fields of the order.
+    applyCondition();
     rebuildKeepingRecord();
 }
 

@@ -48,6 +48,11 @@ void TableCursor::setOrder(const QStringList& columns, const std::vector<bool>& 
     orderColumns_ = columns;
     orderNoCase_ = noCase;
     orderNoCase_.resize(columns.size(), false);
+    orderNullable_.clear();
+    for (const QString& column : columns) {
+        const int c = schema_->columnIndex(column);
+        orderNullable_.push_back(c < 0 || !schema_->columns[size_t(c)].notNull);
+    }
     prepared_.clear();
 }
 
@@ -229,6 +234,7 @@ void TableCursor::pointFetch(qint64 rowid, Record& record) {
 // ---------------------------------------------------------------- writes
 
 qint64 TableCursor::insert(const Record& record) {
+    beforeOwnWrite();
     QStringList cols, marks;
     for (int f : selectFields_) {
         cols << quoteIdent(schema_->columns[fieldColumns_[f]].name);
@@ -248,6 +254,7 @@ qint64 TableCursor::insert(const Record& record) {
 }
 
 void TableCursor::update(qint64 rowid, const Record& record) {
+    beforeOwnWrite();
     QStringList sets;
     for (int f : selectFields_)
         sets << quoteIdent(schema_->columns[fieldColumns_[f]].name) + QStringLiteral(" = ?");
@@ -267,6 +274,7 @@ void TableCursor::update(qint64 rowid, const Record& record) {
 }
 
 void TableCursor::remove(qint64 rowid) {
+    beforeOwnWrite();
     Statement& stmt = db_->cached(QStringLiteral("DELETE FROM ") + schema_->qualifiedName() +
                                       QStringLiteral(" WHERE rowid = ?"),
                                   schema_->fileName);

@@ -74,9 +74,12 @@ class TableCursor {
     void update(qint64 rowid, const Record& record);
     void remove(qint64 rowid);
 
-    // After a write of this program's own has been stored, the view takes
-    // it in without being read again. inserted and updated return the row's
-    // position, or -1 when it is not (or no longer) in the view.
+    // After a write of this table's own has been stored, the view takes it
+    // in without being read again, or, when the file changed otherwise since
+    // the view was read (another program, another table or statement of this
+    // program, a rollback), reads the view again. inserted and updated
+    // return the row's position, or -1 when it is not (or no longer) in the
+    // view.
     int inserted(qint64 rowid);
     int updated(qint64 rowid, int pos);
     void removed(int pos);
@@ -125,7 +128,7 @@ class TableCursor {
         QStringList terms;
         std::vector<SortValue> values;
     };
-    // Equality with the key on the first columns.
+    // Equality with the key on the first columns (an empty value: IS NULL).
     Part equalPrefix(const SortKey& key, int columns) const;
     // column op the key's value in it (its row id past the order columns).
     void addBound(Part& part, const SortKey& key, int column, const QString& op) const;
@@ -196,8 +199,14 @@ class TableCursor {
         std::vector<bool> noCase;
     };
     FileState fileState();
-    // A write of the table's own, taken into the view, leaves it current.
-    void tookOwnWrite();
+    // Before a write of the table's own: counts the view while it holds
+    // what the file holds.
+    void beforeOwnWrite();
+    // After it: true, with the view current again, when that write is the
+    // only change of the file since the view was read.
+    bool takeOwnWrite();
+    // Reads the view again whatever it was read from.
+    void readAgain();
 
     void startStream();
     bool streamTo(int pos);
@@ -210,6 +219,7 @@ class TableCursor {
     QString selectList_;  // the stored columns of the fields, in field order
     QStringList orderColumns_;
     std::vector<bool> orderNoCase_;
+    std::vector<bool> orderNullable_;  // order columns that may hold NULL
     QString condition_;
     QVariantList conditionValues_;
     bool filtered_ = false;

@@ -118,11 +118,6 @@ void TableCursor::ensureCounted() {
     count_ = std::max(total, first.end());
 }
 
-void TableCursor::tookOwnWrite() {
-    if (read_)
-        ++read_->file.writes;
-}
-
 void TableCursor::readWhole() {
     // SQLite scans the whole file for the rows of the view: its pages are
     // read once, through a small cache, and take no memory of their own.
@@ -157,8 +152,13 @@ void TableCursor::readWhole() {
 TableCursor::Part TableCursor::equalPrefix(const SortKey& key, int columns) const {
     Part part;
     for (int i = 0; i < columns; ++i) {
-        part.terms << columnExpression(i) + QStringLiteral(" = ?");
-        part.values.push_back(key.values[size_t(i)]);
+        const SortValue& value = key.values[size_t(i)];
+        if (value.kind == SortValue::Null) {
+            part.terms << columnExpression(i) + QStringLiteral(" IS NULL");
+        } else {
+            part.terms << columnExpression(i) + QStringLiteral(" = ?");
+            part.values.push_back(value);
+        }
     }
     return part;
 }
@@ -171,10 +171,22 @@ void TableCursor::addBound(Part& part, const SortKey& key, int column, const QSt
         id.isInteger = true;
         id.integer = key.rowid;
         part.values.push_back(id);
-    } else {
-        part.terms << columnExpression(column) + QLatin1Char(' ') + op + QStringLiteral(" ?");
-        part.values.push_back(key.values[size_t(column)]);
+        return;
     }
+    // An empty value (NULL) orders before every other, as in the index.
+    const QString c = columnExpression(column);
+    const SortValue& value = key.values[size_t(column)];
+    const bool below = op.startsWith(QLatin1Char('<'));
+    if (value.kind == SortValue::Null) {
+        part.terms << (below ? QStringLiteral("0") : c + QStringLiteral(" IS NOT NULL"));
+        return;
+    }
+    if (below && orderNullable_[size_t(column)])
+        part.terms << QStringLiteral("(") + c + QStringLiteral(" IS NULL OR ") + c +
+                          QStringLiteral(" < ?)");
+    else
+        part.terms << c + QLatin1Char(' ') + op + QStringLiteral(" ?");
+    part.values.push_back(value);
 }
 
 std::vector<TableCursor::Part> TableCursor::partsBeside(const SortKey& key, Direction direction,
@@ -536,10 +548,42 @@ int TableCursor::find(qint64 rowid) {
     return positionOf(*key);
 }
 
+void TableCursor::beforeOwnWrite() {
+    changed();
+    // The view takes the write in by itself only when it holds what the file
+    // holds: then its count must be known before the row is added or taken
+    // away, or the row would be counted twice (or not at all).
+    if (read_ && fileState() == read_->file)
+        ensureCounted();
+}
+
+bool TableCursor::takeOwnWrite() {
+    // One row written by this table and nothing else since the view was read
+    // (no other program's commit, no other write of this program to the
+    // file, no rollback).
+    if (!read_ || countPending_)
+        return false;
+    FileState expected = read_->file;
+    ++expected.writes;
+    if (fileState() != expected)
+        return false;
+    read_->file = expected;
+    return true;
+}
+
+void TableCursor::readAgain() {
+    read_.reset();
+    rebuild();
+}
+
 int TableCursor::inserted(qint64 rowid) {
     changed();
-    ensureCounted();
-    tookOwnWrite();
+    if (!takeOwnWrite()) {
+        // The file changed besides this write: the view is read again, so
+        // that the row just stored is where the file has it.
+        readAgain();
+        return find(rowid);
+    }
     const std::optional<SortKey> key = keyInView(rowid);
     if (!key)
         return -1;
@@ -551,29 +595,22 @@ int TableCursor::inserted(qint64 rowid) {
 
 int TableCursor::updated(qint64 rowid, int pos) {
     changed();
-    ensureCounted();
-    tookOwnWrite();
+    if (!takeOwnWrite()) {
+        readAgain();
+        return find(rowid);
+    }
     if (blocks_.rowidAt(pos).value_or(kMissing) != rowid)
         pos = blocks_.findAnywhere(rowid);
+    if (pos < 0) {
+        // Not among the rows read: where it was cannot be told any more.
+        readAgain();
+        return find(rowid);
+    }
+    // Taken out of the view and placed again by its new key, as a new row
+    // would be: the rows around it are then compared with nothing stale.
+    blocks_.remove(pos);
+    --count_;
     const std::optional<SortKey> key = keyInView(rowid);
-    // Still between its neighbours: it keeps its place.
-    if (key && pos >= 0) {
-        bool inPlace = true;
-        if (pos > 0) {
-            const std::optional<SortKey> previous = keyOf(this->rowid(pos - 1));
-            inPlace = !previous || compare(*previous, *key) < 0;
-        }
-        if (inPlace && pos + 1 < count_) {
-            const std::optional<SortKey> following = keyOf(this->rowid(pos + 1));
-            inPlace = !following || compare(*key, *following) < 0;
-        }
-        if (inPlace)
-            return pos;
-    }
-    if (pos >= 0) {
-        blocks_.remove(pos);
-        --count_;
-    }
     if (!key)
         return -1;
     const int place = placeFor(*key);
@@ -584,8 +621,10 @@ int TableCursor::updated(qint64 rowid, int pos) {
 
 void TableCursor::removed(int pos) {
     changed();
-    ensureCounted();
-    tookOwnWrite();
+    if (!takeOwnWrite()) {
+        readAgain();
+        return;
+    }
     if (pos < 0 || pos >= count_)
         return;
     blocks_.remove(pos);

@@ -87,14 +87,23 @@ void ViewBlocks::add(int pos, qint64 rowid) {
 void ViewBlocks::insert(int pos, qint64 rowid) {
     const int i = lastStartingBy(blocks_, pos);
     const bool joins = i >= 0 && pos <= blocks_[size_t(i)].end();
+    size_t shiftFrom = size_t(i + 1);
     if (joins) {
         Block& b = blocks_[size_t(i)];
         const size_t offset = size_t(pos - b.start);
         b.rowids.insert(b.rowids.begin() + qsizetype(offset), rowid);
         if (offset == 0)
             b.firstKey.reset();
+    } else {
+        // Between rows not read: a block of its own, so that the row is
+        // known where it is (a view read whole has no rows to read it from).
+        Block b;
+        b.start = pos;
+        b.rowids.push_back(rowid);
+        blocks_.insert(blocks_.begin() + (i + 1), std::move(b));
+        ++shiftFrom;
     }
-    for (size_t j = size_t(i + 1); j < blocks_.size(); ++j)
+    for (size_t j = shiftFrom; j < blocks_.size(); ++j)
         ++blocks_[j].start;
     if (joins)
         splitLarge(size_t(i));

@@ -51,7 +51,8 @@ class ViewBlocks {
     void add(int pos, qint64 rowid);
 
     // A row was added at pos by this program: the rows from pos on move one
-    // on. When pos touches a block the row joins it.
+    // on. When pos touches a block the row joins it, else it makes a block
+    // of its own.
     void insert(int pos, qint64 rowid);
     // The row at pos was removed by this program: the rows after it move
     // one back.

@@ -179,6 +179,49 @@ TEST_F(SaleTables, AClosedMasterShowsAllLinesAndPointingAtAnotherMasterFollowsIt
     EXPECT_EQ(sub.RecordCount(), 2);
 }
 
+// A detail's range lies on the first fields of its order, whichever way the
+// order is chosen: by index name as by field names.
+TEST(DetailOrderTest, AChangedIndexTakesTheRangeOnItsFirstFields) {
+    dbtest::TempDatabase base;
+    base.create("Grup.db", dbtest::textColumn("Grp", 2) + ", PRIMARY KEY (\"Grp\")");
+    base.exec("Grup.db", "INSERT INTO Grup VALUES ('A'),('B')");
+    base.create("Isi.db",
+                dbtest::textColumn("Kode", 5) + ", " + dbtest::textColumn("Grp", 2) + ", " +
+                    dbtest::textColumn("Nama", 10) + ", PRIMARY KEY (\"Kode\")",
+                "CREATE INDEX \"GrpNama\" ON \"Isi\" (\"Grp\", \"Nama\");"
+                "CREATE INDEX \"NamaIdx\" ON \"Isi\" (\"Nama\");");
+    base.exec("Isi.db",
+              "INSERT INTO Isi VALUES ('K1','A','kopi'),('K2','B','teh'),('K3','A','gula'),"
+              "('K4','B','A'),('K5','A','B'),('K6','B','B')");
+    TTable grup(nullptr, "Tablegrup"), isi(nullptr, "Tableisi");
+    for (TTable* t : {&grup, &isi})
+        t->SetDatabaseName(base.dir());
+    grup.SetTableName("Grup.db");
+    isi.SetTableName("Isi.db");
+    TDataSource source(nullptr, "Datagrup", &grup);
+    isi.SetIndexName("GrpNama");
+    isi.SetMasterFields("Grp");
+    isi.SetMasterSource(&source);
+    grup.Open();
+    isi.Open();
+    auto codes = [&] {
+        QStringList out;
+        for (isi.First(); !isi.Eof(); isi.Next())
+            out << isi.FieldByName("Kode")->AsString();
+        return out;
+    };
+    EXPECT_EQ(codes(), QStringList({"K5", "K3", "K1"}));
+    isi.SetIndexName("NamaIdx");
+    EXPECT_EQ(codes(), QStringList({"K4"}));  // the names equal to the group's code
+    grup.Next();
+    EXPECT_EQ(codes(), QStringList({"K5", "K6"}));
+    isi.SetIndexFieldNames("Nama");
+    EXPECT_EQ(codes(), QStringList({"K5", "K6"}));
+    isi.SetIndexFieldNames("");
+    isi.SetIndexName("GrpNama");
+    EXPECT_EQ(codes(), QStringList({"K4", "K6", "K2"}));
+}
+
 TEST(DataSourceTest, StateChangesAndSwitchingDataSets) {
     dbtest::TempDatabase base;
     base.createItems();

@@ -107,6 +107,29 @@ TEST_F(SearchTest, FilterLimitsTheRowsAndSwitchingMakesTheFirstCurrent) {
     EXPECT_EQ(code(), "A0001");
 }
 
+// A filter given while the table is closed holds from the open on; a text
+// that cannot be read keeps the table closed.
+TEST_F(SearchTest, AFilterGivenWhileClosedHoldsWhenTheTableOpens) {
+    t.Close();
+    t.SetFilter("Stok>=10");
+    t.SetFiltered(true);
+    t.Open();
+    EXPECT_EQ(codes(), QStringList({"A0001", "B0001"}));
+    t.Close();
+    t.SetFilter("NamaBrg='Pasta'");
+    t.Open();
+    EXPECT_EQ(codes(), QStringList({"A0002"}));
+    t.Close();
+    t.SetFiltered(false);
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 4);
+    t.Close();
+    t.SetFiltered(true);
+    t.SetFilter("Stok>=");
+    EXPECT_THROW(t.Open(), EDatabaseError);
+    EXPECT_FALSE(t.Active());
+}
+
 TEST_F(SearchTest, ABadFilterIsRefusedAndChangesNothing) {
     t.SetFilter("Stok>=10");
     t.SetFiltered(true);

@@ -427,6 +427,33 @@ TEST_F(TableViewTest, LookupMatchFindsTheFirstRowFromAPositionOnAndWraps) {
     }
 }
 
+// In an order on a column that may be empty, the rows without a value come
+// first; the search for a typed letter finds a match after them, from the
+// given position on, before it looks at rows before that position.
+TEST(LookupMatchOrderTest, AfterRowsWithoutAValue) {
+    dbtest::TempDatabase base;
+    base.createItems();
+    base.exec("Barang.db",
+              "INSERT INTO Barang VALUES ('A1','garam',NULL,1,1),('A2','kopi',NULL,1,1),"
+              "('A3','gula',5,1,1),('A4','teh',7,1,1),('A5','gandum',NULL,1,1)");
+    TTable t(nullptr, "Tablebrg");
+    t.SetDatabaseName(base.dir());
+    t.SetTableName("Barang.db");
+    t.SetIndexFieldNames("Stok");
+    t.Open();
+    // The order: garam, kopi, gandum (no stock), gula (5), teh (7).
+    auto startsWithG = [](const QVariant& v) { return v.toString().startsWith('g'); };
+    struct Case {
+        int from;
+        bool wrap;
+        int expected;
+    } cases[] = {{0, false, 0},  {1, false, 2}, {1, true, 2}, {3, false, 3},
+                 {4, false, -1}, {4, true, 0},  {5, true, 0}, {2, false, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(t.lookupMatch("NamaBrg", startsWithG, c.from, c.wrap), c.expected)
+            << "from " << c.from << (c.wrap ? " wrapping" : "");
+}
+
 TEST_F(TableViewTest, ARollbackTakesBackWhatTheTransactionPosted) {
     auto t = items();
     t->SetRecNo(1500);

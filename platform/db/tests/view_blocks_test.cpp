@@ -69,7 +69,11 @@ TEST(ViewBlocksTest, RowsAddedAndRemovedMoveTheBlocksAfterThem) {
     } cases[] = {
         {"added inside a block", true, 2, {"0:100..104", "21:200..202"}},
         {"added at a block's end joins it", true, 5, {"0:100..999", "21:200..202"}},
-        {"added in a gap joins no block", true, 12, {"0:100..104", "21:200..202"}},
+        {"added in a gap makes a block of its own",
+         true,
+         12,
+         {"0:100..104", "12:999..999", "21:200..202"}},
+        {"added into no block at all", true, 30, {"0:100..104", "20:200..202", "30:999..999"}},
         {"added at a block's start", true, 20, {"0:100..104", "20:999..202"}},
         {"removed inside a block", false, 1, {"0:100..104", "19:200..202"}},
         {"removed in a gap", false, 7, {"0:100..104", "19:200..202"}},

@@ -1,0 +1,217 @@
+// Where this program's own posts leave a table read a block at a time: the
+// row just posted is the current row, counted once, with every other row
+// where the file has it, also when the view had not counted its rows yet,
+// when the row sat at the edge of what was read, and when another program
+// wrote the file before the post.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "db/table.h"
+#include "db/view_blocks.h"
+#include "test_support.h"
+
+using namespace db;
+
+namespace {
+
+class OwnWritesTest : public ::testing::Test {
+  protected:
+    // n rows with the codes K0000, K0001, ... stored in an order unrelated
+    // to them.
+    void fill(int n) {
+        createItems();
+        base.exec("Barang.db",
+                  QStringLiteral(
+                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i < %1) "
+                      "INSERT INTO Barang SELECT printf('K%04d', (i * 7919) % %2), "
+                      "printf('nama %d', (i * 7919) % %2), 1.0, 1000.0, 800.0 FROM n")
+                      .arg(n - 1)
+                      .arg(n));
+    }
+    // The store's item table with codes wide enough for a letter more.
+    void createItems() {
+        base.create("Barang.db",
+                    dbtest::textColumn("KodeBrg", 8) + ", " + dbtest::textColumn("NamaBrg", 20) +
+                        ", " + dbtest::floatColumn("Stok") + ", " + dbtest::floatColumn("Harga") +
+                        ", " + dbtest::floatColumn("HargaRata") + ", PRIMARY KEY (\"KodeBrg\")",
+                    "CREATE INDEX \"NamaIdx\" ON \"Barang\" (\"NamaBrg\" COLLATE NOCASE);");
+    }
+    std::unique_ptr<TTable> items(const QString& index = QString()) {
+        auto t = std::make_unique<TTable>(nullptr, "Tablebrg");
+        t->SetDatabaseName(base.dir());
+        t->SetTableName("Barang.db");
+        t->SetIndexName(index);
+        t->Open();
+        return t;
+    }
+    QStringList fileCodes(const QString& order = QStringLiteral("KodeBrg")) const {
+        QStringList out;
+        sqlite3* db = nullptr;
+        sqlite3_open(base.path("Barang.db").toUtf8().constData(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           ("SELECT KodeBrg FROM Barang ORDER BY " + order).toUtf8().constData(),
+                           -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return out;
+    }
+    static QString code(TTable& t) { return t.FieldByName("KodeBrg")->AsString(); }
+    static QStringList walk(TTable& t) {
+        QStringList codes;
+        for (t.First(); !t.Eof(); t.Next())
+            codes << code(t);
+        return codes;
+    }
+    static void insert(TTable& t, const QString& kode, const QString& name = "Baru") {
+        t.Insert();
+        t.FieldByName("KodeBrg")->SetAsString(kode);
+        t.FieldByName("NamaBrg")->SetAsString(name);
+        t.Post();
+    }
+    dbtest::TempDatabase base;
+};
+
+// A view not counted yet (just opened, or read again after another program
+// wrote) counts the new row once, and the row is current: a save that posts
+// its header and then edits it edits the header just posted.
+TEST_F(OwnWritesTest, ANewRowInAViewNotCountedYetIsCountedOnceAndCurrent) {
+    fill(2000);
+    struct Case {
+        const char* what;
+        std::function<void(TTable&)> before;
+    } cases[] = {
+        {"just opened", [](TTable&) {}},
+        {"read again after another program wrote",
+         [this](TTable& t) {
+             t.Last();
+             base.exec("Barang.db", "INSERT INTO Barang VALUES ('K0000a','Lain',1,1,1)");
+             t.Refresh();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = items();
+        c.before(*t);
+        const int rows = int(fileCodes().size());
+        insert(*t, "K1500x");
+        EXPECT_EQ(code(*t), "K1500x");
+        EXPECT_EQ(t->RecordCount(), rows + 1);
+        t->Edit();
+        t->FieldByName("Stok")->SetAsFloat(77);
+        t->Post();
+        EXPECT_EQ(
+            dbtest::queryInt(base.path("Barang.db"), "SELECT count(*) FROM Barang WHERE Stok = 77"),
+            1);
+        EXPECT_EQ(dbtest::queryInt(base.path("Barang.db"),
+                                   "SELECT count(*) FROM Barang WHERE Stok = 77 AND "
+                                   "KodeBrg = 'K1500x'"),
+                  1);
+        EXPECT_EQ(walk(*t), fileCodes());
+        t.reset();
+        base.exec("Barang.db", "DELETE FROM Barang WHERE KodeBrg = 'K1500x'");
+    }
+}
+
+// A row edited in place keeps the view's knowledge of where each block
+// starts: searches and later posts still find their place.
+TEST_F(OwnWritesTest, AnEditedFirstRowOfABlockIsFoundByItsNewKey) {
+    createItems();
+    base.exec("Barang.db",
+              "INSERT INTO Barang VALUES ('B','b',1,1,1),('D','d',1,1,1),('F','f',1,1,1)");
+    auto t = items("NamaIdx");
+    ASSERT_TRUE(t->FindKey({"d"}));
+    t->First();
+    t->Edit();
+    t->FieldByName("NamaBrg")->SetAsString("a");
+    t->Post();
+    EXPECT_EQ(t->RecNo(), 1);
+    EXPECT_TRUE(t->FindKey({"a"}));
+    EXPECT_EQ(code(*t), "B");
+    t->FindNearest({"a"});
+    EXPECT_EQ(code(*t), "B");
+    insert(*t, "A", "a0");
+    EXPECT_EQ(t->RecNo(), 2);
+    EXPECT_EQ(walk(*t), QStringList({"B", "A", "D", "F"}));
+}
+
+// A row whose key moves it out of the rows read, at either edge of a block
+// and of the view, lands where the file has it and takes no row with it.
+TEST_F(OwnWritesTest, AnEditAtTheEdgeOfTheRowsReadMovesOnlyThatRow) {
+    fill(2000);
+    const int block = ViewBlocks::kBlockRows;
+    struct Case {
+        int recNo;
+        const char* newCode;
+    } cases[] = {{block, "K0515x"},     {block, "K0509x"}, {block + 1, "K0510x"},
+                 {block + 1, "K1999x"}, {1, "K0003x"},     {2000, "K0000x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("RecNo %1 to %2").arg(c.recNo).arg(c.newCode).toStdString());
+        base.exec("Barang.db",
+                  "DELETE FROM Barang; "
+                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n "
+                  "WHERE i < 1999) INSERT INTO Barang SELECT printf('K%04d', "
+                  "(i * 7919) % 2000), 'nama', 1.0, 1.0, 1.0 FROM n");
+        auto t = items();
+        t->SetRecNo(c.recNo);
+        t->Edit();
+        t->FieldByName("KodeBrg")->SetAsString(c.newCode);
+        t->Post();
+        const QStringList codes = fileCodes();
+        EXPECT_EQ(code(*t), c.newCode);
+        EXPECT_EQ(t->RecNo(), codes.indexOf(c.newCode) + 1);
+        EXPECT_EQ(t->RecordCount(), 2000);
+        EXPECT_EQ(walk(*t), codes);
+    }
+}
+
+// After another program wrote, this program's own post shows the file as it
+// is now, with the row posted current.
+TEST_F(OwnWritesTest, APostAfterAnotherProgramWroteShowsTheFileWithThePostedRowCurrent) {
+    fill(5000);
+    struct Case {
+        const char* other;
+        const char* newCode;
+    } cases[] = {
+        {"DELETE FROM Barang WHERE KodeBrg IN ('K0100','K4000')", "K3800x"},
+        {"INSERT INTO Barang VALUES ('K0100a','Lain',1,1,1),('K3700a','Lain',1,1,1)", "K3800x"},
+        {"DELETE FROM Barang WHERE KodeBrg IN ('K0010','K0011')", "K0005x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other);
+        base.exec("Barang.db",
+                  "DELETE FROM Barang; "
+                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n "
+                  "WHERE i < 4999) INSERT INTO Barang SELECT printf('K%04d', i), "
+                  "'nama', 1.0, 1.0, 1.0 FROM n");
+        auto t = items();
+        t->SetRecNo(3000);  // counts the view
+        base.exec("Barang.db", c.other);
+        insert(*t, c.newCode);
+        const QStringList codes = fileCodes();
+        EXPECT_EQ(code(*t), c.newCode);
+        EXPECT_EQ(t->RecNo(), codes.indexOf(c.newCode) + 1);
+        EXPECT_EQ(t->RecordCount(), codes.size());
+        EXPECT_EQ(walk(*t), codes);
+
+        // An edit and a delete do the same.
+        base.exec("Barang.db", "DELETE FROM Barang WHERE KodeBrg = 'K2000'");
+        ASSERT_TRUE(t->FindKey({"K2500"}));
+        t->Edit();
+        t->FieldByName("KodeBrg")->SetAsString("K2500y");
+        t->Post();
+        EXPECT_EQ(code(*t), "K2500y");
+        EXPECT_EQ(t->RecNo(), fileCodes().indexOf("K2500y") + 1);
+        base.exec("Barang.db", "DELETE FROM Barang WHERE KodeBrg = 'K2001'");
+        const int at = t->RecNo();
+        t->Delete();
+        EXPECT_EQ(t->RecNo(), at);
+        EXPECT_EQ(code(*t), fileCodes()[at - 1]);
+        EXPECT_EQ(walk(*t), fileCodes());
+    }
+}
+
+}  // namespace
