@@ -550,6 +550,7 @@ void Database::StartTransaction() {
                                             "program; try again in a moment."));
     }
     inTransaction_ = true;
+    addedInTransaction_.clear();
 }
 
 QString Database::lockedFile() const {
@@ -574,6 +575,7 @@ void Database::Commit() {
         throw EDatabaseError(directory_ + QStringLiteral(": no transaction is active."));
     exec(QStringLiteral("COMMIT"));
     inTransaction_ = false;
+    addedInTransaction_.clear();
 }
 
 void Database::Rollback() {
@@ -585,6 +587,12 @@ void Database::Rollback() {
     inTransaction_ = false;
     ++generation_;
     ++rollbacks_;
+    rolledBackAdds_ = std::move(addedInTransaction_);
+    addedInTransaction_.clear();
+    struct Forget {
+        std::map<std::string, std::set<qint64>>& adds;
+        ~Forget() { adds.clear(); }
+    } forget{rolledBackAdds_};
     std::vector<TDataSet*> sets = dataSets_;
     for (TDataSet* set : sets)
         if (std::find(dataSets_.begin(), dataSets_.end(), set) != dataSets_.end() && set->Active())
@@ -627,8 +635,22 @@ void Database::writeAtomically(const std::function<void()>& work) {
 
 // ---------------------------------------------------------------- changes
 
-void Database::rowWritten(void* self, int, const char* schema, const char*, long long) {
-    ++static_cast<Database*>(self)->writeCounts_[schema];
+void Database::rowWritten(void* self, int operation, const char* schema, const char*,
+                          long long rowid) {
+    auto* db = static_cast<Database*>(self);
+    ++db->writeCounts_[schema];
+    if (db->inTransaction_ && operation == SQLITE_INSERT) {
+        std::set<qint64>& added = db->addedInTransaction_[schema];
+        if (added.size() <= kMaxAddedRows)
+            added.insert(rowid);
+    }
+}
+
+bool Database::addedByRolledBackTransaction(const TableSchema& schema, qint64 rowid) const {
+    auto it = rolledBackAdds_.find(schema.alias.toStdString());
+    if (it == rolledBackAdds_.end())
+        return false;
+    return it->second.size() > kMaxAddedRows || it->second.count(rowid) > 0;
 }
 
 quint64 Database::writeCount(const TableSchema& schema) const {

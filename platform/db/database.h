@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "field.h"
@@ -130,6 +131,10 @@ class Database {
     void Commit();
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
+    // While Rollback shows the files again: whether the explicit transaction
+    // rolled back added the row of that id to the file. SQLite may have given
+    // it the id of a row the transaction deleted, which is back now.
+    bool addedByRolledBackTransaction(const TableSchema& schema, qint64 rowid) const;
 
     // Runs the work as one atomic write: its own transaction, or a savepoint
     // inside an explicit transaction. Undoes everything on failure and passes
@@ -199,6 +204,11 @@ class Database {
     quint64 generation_ = 0;
     std::map<std::string, quint64> writeCounts_;  // by schema alias
     quint64 rollbacks_ = 0;
+    // Rows added during the explicit transaction, by schema alias; past
+    // kMaxAddedRows a file counts as having had every row added.
+    static constexpr size_t kMaxAddedRows = 100000;
+    std::map<std::string, std::set<qint64>> addedInTransaction_;
+    std::map<std::string, std::set<qint64>> rolledBackAdds_;
     std::map<QString, std::shared_ptr<TableSchema>> schemas_;  // by lower-case path
     std::map<QString, std::unique_ptr<Statement>> cache_;
     std::vector<TDataSet*> dataSets_;

@@ -300,6 +300,10 @@ QString TDataSet::readOnlyMessage() const {
 
 void TDataSet::internalInitRecord(Record&) {}
 
+bool TDataSet::internalRolledBack(qint64) {
+    return false;
+}
+
 int TDataSet::internalPosted(qint64 bookmark, bool, int) {
     internalRebuild();
     return internalFindBookmark(bookmark);
@@ -575,13 +579,14 @@ void TDataSet::Resync() {
     rowCache_.clear();
     internalRebuild();
     int n = internalRowCount();
-    int p = bookmark ? internalFindBookmark(bookmark) : -1;
-    if (p < 0)
-        p = n == 0 ? -1 : std::clamp(pos_, 0, n - 1);
-    pos_ = p;
+    // A row the rolled-back transaction added is gone, even where its row id
+    // names a row again (one the transaction had deleted).
+    int found = bookmark && !internalRolledBack(bookmark) ? internalFindBookmark(bookmark) : -1;
+    const bool editGone = state_ == dsEdit && found < 0;
+    pos_ = found >= 0 ? found : (n == 0 ? -1 : std::clamp(pos_, 0, n - 1));
     if (state_ == dsInsert)
         insertPos_ = std::clamp(insertPos_, 0, n);
-    if (state_ == dsEdit && p < 0) {
+    if (editGone) {
         // The record being edited is gone with the rollback.
         state_ = dsBrowse;
         modified_ = false;

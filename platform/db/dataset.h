@@ -223,6 +223,10 @@ class TDataSet : public QObject {
     virtual int internalPosted(qint64 bookmark, bool inserted, int oldPos);
     // After the row at pos was deleted. By default the view is read again.
     virtual void internalDeleted(int pos);
+    // While a rolled-back transaction is shown again: whether the row with
+    // that identity was added by it (and so is gone, whatever row the
+    // identity may name now).
+    virtual bool internalRolledBack(qint64 bookmark);
     // Writes the record (a new row when inserting, else the row with that
     // identity) and returns the identity of the written row.
     virtual qint64 internalPost(const Record& record, bool inserting, qint64 bookmark);

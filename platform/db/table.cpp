@@ -552,6 +552,10 @@ void TTable::internalDeleted(int pos) {
     cursor_->removed(pos);
 }
 
+bool TTable::internalRolledBack(qint64 bookmark) {
+    return cursor_ && cursor_->database().addedByRolledBackTransaction(cursor_->schema(), bookmark);
+}
+
 qint64 TTable::internalPost(const Record& record, bool inserting, qint64 bookmark) {
     qint64 rowid = bookmark;
     try {

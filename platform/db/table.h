@@ -85,6 +85,7 @@ class TTable : public TDataSet {
     void internalRebuild() override;
     int internalPosted(qint64 bookmark, bool inserted, int oldPos) override;
     void internalDeleted(int pos) override;
+    bool internalRolledBack(qint64 bookmark) override;
     qint64 internalPost(const Record& record, bool inserting, qint64 bookmark) override;
     void internalDelete(qint64 bookmark) override;
     void internalInitRecord(Record& record) override;

@@ -725,6 +725,8 @@ class DifferentialRun {
         const std::optional<Row> stored = rowOfKode(kode);
         if (!stored)
             fail(QStringLiteral("posted %1 is not in the file").arg(kode));
+        if (inserting && inTransaction_)
+            addedInTransaction_.insert(stored->rowid);
         const int n = count();
         int pos = placeOrClamp(stored->rowid, oldPos);
         if (appended && positionOf(stored->rowid) < 0 && !appendCountKnown_)
@@ -790,6 +792,8 @@ class DifferentialRun {
         const std::optional<Row> posted = rowOfKode(kode);
         if (!posted)
             fail(QStringLiteral("posted %1 is not in the file").arg(kode));
+        if (inTransaction_)
+            addedInTransaction_.insert(posted->rowid);
         const int postedAt = positionOf(posted->rowid);
         if (postedAt >= 0) {
             Expect e;
@@ -1092,9 +1096,59 @@ class DifferentialRun {
             log("StartTransaction");
             table_->database()->StartTransaction();
             inTransaction_ = true;
+            addedInTransaction_.clear();
             return check(Expect{synced_ ? table_->RecNo() - 1 : Expect::kAny, {}, {}, {}});
         }
+        if (chance(25))
+            return rollbackWhilePending();
         transactionEnd(chance(50));
+    }
+
+    // A save that fails after it posted some rows rolls back while a row is
+    // still being entered or edited: the row stays pending, with what was
+    // typed, unless the row edited was one the transaction added; a post
+    // afterwards stores it.
+    void rollbackWhilePending() {
+        const bool inserting = chance(50) || table_->IsEmpty();
+        const std::optional<qint64> own = inserting ? std::nullopt : currentRowid();
+        if (!inserting && !own)
+            return;
+        log(inserting ? "Insert, Rollback, Post" : "Edit, Rollback, Post");
+        inserting ? table_->Insert() : table_->Edit();
+        writeFields(inserting);
+        const Row typed = current();
+        // The row edited survives the rollback when it was stored before.
+        const bool survives = inserting || !addedInTransaction_.count(*own);
+        inTransaction_ = false;
+        table_->database()->Rollback();
+        synced_ = true;
+        touched_.clear();
+        forget();
+        if (!survives) {
+            if (table_->State() != dsBrowse)
+                fail(QStringLiteral("the row the rollback took away is still being edited"));
+            return check(Expect{});
+        }
+        if (table_->State() != (inserting ? dsInsert : dsEdit))
+            fail(QStringLiteral("the rollback ended the %1").arg(inserting ? "insert" : "edit"));
+        if (!sameValues(current(), typed))
+            fail(QStringLiteral("the rollback changed the typed row to %1")
+                     .arg(describe(current())));
+        if (keyTaken(own)) {
+            table_->Cancel();
+            return check(Expect{});
+        }
+        table_->Post();
+        ownWriteStored();
+        const std::optional<Row> stored = rowOfKode(typed.kode);
+        if (!stored || !sameValues(*stored, typed))
+            fail(QStringLiteral("the row posted after the rollback is not stored as typed"));
+        Expect e;
+        if (positionOf(stored->rowid) >= 0) {
+            e.pos = positionOf(stored->rowid);
+            e.kode = typed.kode;
+        }
+        check(e);
     }
 
     void transactionEnd(bool commit) {
@@ -1196,6 +1250,9 @@ class DifferentialRun {
         q.ExecSQL();
         synced_ = false;
         forget();
+        if (inTransaction_ && sql.startsWith(QLatin1String("Insert")))
+            if (const std::optional<Row> added = rowOfKode(sql.section('\'', 1, 1)))
+                addedInTransaction_.insert(added->rowid);
         check(Expect{});
     }
 
@@ -1396,6 +1453,7 @@ class DifferentialRun {
     QString filterText_;
     bool filtered_ = false;
     bool inTransaction_ = false;
+    std::set<qint64> addedInTransaction_;  // row ids the transaction added
     bool synced_ = true;
     bool appendCountKnown_ = true;
     std::set<QString> touched_;

@@ -72,6 +72,42 @@ TEST_F(TwoTables, RollbackKeepsARowThatIsStillBeingTyped) {
     EXPECT_EQ(base.count("Jual.DB"), 1);
 }
 
+// A save that posted a new row and was editing it when it failed: the
+// rollback takes the row away and ends the edit, so that nothing typed lands
+// on another row, also where the new row had taken the id of a row the
+// transaction deleted, which the rollback brings back.
+TEST_F(TwoTables, RollbackEndsTheEditOfARowTheTransactionAdded) {
+    base.exec("Jual.DB", "INSERT INTO Jual VALUES ('2026120001'),('2026120002')");
+    jual.Refresh();
+    struct Case {
+        const char* what;
+        bool deleteLastFirst;
+    } cases[] = {{"a new row id", false}, {"the id of a row deleted first", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database* db = jual.database();
+        db->StartTransaction();
+        if (c.deleteLastFirst) {
+            jual.Last();
+            jual.Delete();
+        }
+        jual.Insert();
+        jual.FieldByName("NoFaktur")->SetAsString("2026120009");
+        jual.Post();
+        jual.Edit();
+        jual.FieldByName("NoFaktur")->SetAsString("2026120010");
+        db->Rollback();
+        EXPECT_EQ(jual.State(), dsBrowse);
+        EXPECT_THROW(jual.Post(), EDatabaseError);
+        EXPECT_EQ(dbtest::queryInt(base.path("Jual.DB"),
+                                   "SELECT count(*) FROM Jual WHERE NoFaktur IN "
+                                   "('2026120001','2026120002')"),
+                  2);
+        EXPECT_EQ(base.count("Jual.DB"), 2);
+        EXPECT_EQ(jual.RecordCount(), 2);
+    }
+}
+
 TEST_F(TwoTables, CommitStoresEveryTable) {
     Database* db = jual.database();
     db->StartTransaction();
