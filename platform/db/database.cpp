@@ -12,6 +12,7 @@
 
 #include "dataset.h"
 #include "errors.h"
+#include "super_journals.h"
 
 namespace db {
 
@@ -317,6 +318,9 @@ Database::Database(const QString& directory) : directory_(directory) {
     sqlite3_busy_timeout(db_, g_busyTimeout);
     sqlite3_update_hook(db_, &Database::rowWritten, this);
     exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    // What an earlier commit cut short left that nothing needs; again after
+    // each file is attached, once SQLite has rolled back its journal.
+    removeUnneededSuperJournals(directory_, QLatin1String(kConnectionFileName));
 }
 
 Database::~Database() {
@@ -521,6 +525,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         throw EDatabaseError(message);
     }
     schemas_[key] = schema;
+    removeUnneededSuperJournals(directory_, QLatin1String(kConnectionFileName));
     return schema;
 }
 
