@@ -230,9 +230,9 @@ TEST_F(CutCommitTest, ASuperJournalThatAJournalNamesStaysUntilThatJournalIsRolle
 // Jual.DB's journal back, it saw that one name it). So does the layer: a later
 // journal of SubJual.db is written over this one from its start, and where it
 // is shorter it ends with the old name, so without the super-journal SQLite
-// would take a cut later commit as done instead of undoing it. Once a save has
-// written SubJual.db, that journal is gone, and the next opening deletes the
-// super-journal.
+// would keep what a later commit cut short had written instead of undoing
+// it. Once a save has written SubJual.db, that journal is gone, and the next
+// opening deletes the super-journal.
 TEST_F(CutCommitTest, ASuperJournalNamedByAJournalSQLitePassesOverStaysUntilTheFileIsWritten) {
     ASSERT_EQ(commitInChild(CommitMoment::JournalNamesIt, AtMoment::End, Work::StoreASale),
               dbtest::kCutExitCode);
@@ -258,8 +258,9 @@ TEST_F(CutCommitTest, ASuperJournalNamedByAJournalSQLitePassesOverStaysUntilTheF
 // While another program's commit is under way, this program opens the
 // directory and, where the commit leaves the connection's file free, attaches
 // a file the commit does not touch: the super-journal of that commit stays,
-// and the commit goes through. (A commit of an explicit transaction holds the
-// connection's file, so no other program reads a file until it is over.)
+// and the commit goes through. (While it commits, an explicit transaction
+// holds the connection's file, so no other program attaches a file until the
+// commit is over.)
 TEST_F(CutCommitTest, ASuperJournalOfACommitUnderWayStays) {
     const CutCase cases[] = {
         {"a super-journal just made", CommitMoment::SuperJournalCreated, Work::StoreASale, 2},
