@@ -12,6 +12,7 @@
 
 #include "dataset.h"
 #include "errors.h"
+#include "super_journals.h"
 
 namespace db {
 
@@ -29,6 +30,12 @@ QString quoteIdent(const QString& name) {
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
+
+// What happened to a table file that left the directory after it was opened,
+// and what brings it back.
+const QString kMovedWhileRunning = QStringLiteral(
+    "the table file was moved or deleted while the program ran; put it back and start the "
+    "program again.");
 
 QString errorText(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
@@ -65,6 +72,10 @@ QString errorText(sqlite3* db) {
             throw EDatabaseError(context + QStringLiteral(": the file cannot be opened (") +
                                  detail + QLatin1Char(')'));
         case SQLITE_READONLY:
+            // SQLite finds, as it starts to write, that the path no longer
+            // leads to the file it opened.
+            if (extended == SQLITE_READONLY_DBMOVED)
+                throw EDatabaseError(context + QStringLiteral(": ") + kMovedWhileRunning);
             throw EDatabaseError(context + QStringLiteral(": the file is read-only."));
         case SQLITE_FULL:
             throw EDatabaseError(context + QStringLiteral(": the disk is full."));
@@ -317,6 +328,9 @@ Database::Database(const QString& directory) : directory_(directory) {
     sqlite3_busy_timeout(db_, g_busyTimeout);
     sqlite3_update_hook(db_, &Database::rowWritten, this);
     exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    // What an earlier commit cut short left that nothing needs; again after
+    // each file is attached, once SQLite has rolled back its journal.
+    removeUnneededSuperJournals(directory_, QLatin1String(kConnectionFileName));
 }
 
 Database::~Database() {
@@ -384,8 +398,21 @@ QString Database::resolveFile(const QString& fileName) const {
     for (const QString& name : names)
         if (name.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.absoluteFilePath(name);
+    const QString attachedName = attachedFileName(fileName);
+    if (!attachedName.isEmpty())
+        throw EDatabaseError(QStringLiteral("Table file '%1' was moved or deleted from %2 while "
+                                            "the program ran; put it back and start the program "
+                                            "again.")
+                                 .arg(attachedName, directory_));
     throw EDatabaseError(QStringLiteral("Table file '") + fileName +
                          QStringLiteral("' not found in ") + directory_);
+}
+
+QString Database::attachedFileName(const QString& fileName) const {
+    for (const auto& [key, schema] : schemas_)
+        if (schema->fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return schema->fileName;
+    return QString();
 }
 
 std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
@@ -521,6 +548,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
         throw EDatabaseError(message);
     }
     schemas_[key] = schema;
+    removeUnneededSuperJournals(directory_, QLatin1String(kConnectionFileName));
     return schema;
 }
 

@@ -112,8 +112,13 @@ class Database {
     sqlite3* handle() const { return db_; }
 
     // The path of the table file, found in the directory whatever the case of
-    // its name. Fails with EDatabaseError naming the file when it is missing.
+    // its name. Fails with EDatabaseError naming the file when it is missing;
+    // a file attached before is named as it was on disk, as moved or deleted
+    // while the program ran.
     QString resolveFile(const QString& fileName) const;
+    // The name on disk of the attached table file of that name (ignoring
+    // case), or an empty text when none of that name was attached.
+    QString attachedFileName(const QString& fileName) const;
     // Attaches the table file (once) and returns what it holds. Fails with
     // EDatabaseError naming the file when it is missing, damaged or holds no
     // table.

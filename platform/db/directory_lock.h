@@ -12,11 +12,12 @@ namespace db {
 
 class DirectoryLock {
   public:
-    // Claims the directory by locking fileName in it (made when missing).
-    // Fails with EDatabaseError when another process holds the claim:
-    // "<directory> is in use by another <program>; close it first (one
-    // <program> at a time works on a directory)", or when the lock file
-    // cannot be made.
+    // Claims the directory by locking fileName in it (made when missing;
+    // opened read-only where this user may not write it, as when a run as
+    // another user left it). Fails with EDatabaseError when another process
+    // holds the claim: "<directory> is in use by another <program>; close it
+    // first (one <program> at a time works on a directory)", or when the lock
+    // file can be neither made nor opened.
     DirectoryLock(const QString& directory, const QString& fileName, const QString& program);
     // Gives the claim up.
     ~DirectoryLock();

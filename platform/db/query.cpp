@@ -156,6 +156,9 @@ void TQuery::rewrite(RewrittenStatement* out) {
         try {
             db.resolveFile(file);
         } catch (const EDatabaseError&) {
+            // A file attached before is gone: the error says so, naming it.
+            if (!db.attachedFileName(file).isEmpty())
+                throw;
             throw EDatabaseError(QStringLiteral("Table '%1' not found (no file %2 in %3)")
                                      .arg(name, file, db.directory()));
         }

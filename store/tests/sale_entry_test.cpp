@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "datamodule2.h"
@@ -36,6 +39,8 @@ class SaleEntryTest : public StoreFixture {
         addRows("SubJual.db", {{"2026050001", "A0001", 2.0, 2500.0, 2000.0}});
     }
     void TearDown() override { db::setClock({}); }
+
+    QTemporaryDir elsewhere;
 
     void open() {
         ASSERT_TRUE(start());
@@ -94,6 +99,12 @@ class SaleEntryTest : public StoreFixture {
     }
     qint64 fileCount(const QString& file, const QString& table, const QString& where) const {
         return fileValue(file, "SELECT count(*) FROM " + table + " WHERE " + where).toLongLong();
+    }
+    // Moves the table file out of the directory, as a user can while the
+    // program runs.
+    bool moveAway(const QString& fileName) {
+        return QFile::rename(QDir(dir.path()).filePath(fileName),
+                             QDir(elsewhere.path()).filePath(fileName));
     }
     bool enabled(QWidget* w) const { return w->isEnabled(); }
     // Save, Cancel and the paid box enabled, Tambah, Print and Close
@@ -369,6 +380,32 @@ TEST_F(SaleEntryTest, ANumberThatExistsAlreadyIsRefusedAndTheSaleStaysInEntry) {
     EXPECT_EQ(DataModule2->Tablejual->State(), db::dsInsert);
     EXPECT_EQ(fileStock("A0001"), 10.0);
     EXPECT_EQ(fileCount("Jual.DB", "Jual", "1=1"), 1);
+}
+
+// Jual.DB moved away while the program runs: "Save" of a sale begun before
+// says that the file is gone, and the sale stays in entry.
+TEST_F(SaleEntryTest, SaveWithTheSaleFileMovedAwaySaysItIsGone) {
+    open();
+    startSale();
+    addLine(0, "A0001", "1");
+    ASSERT_TRUE(moveAway("Jual.DB"));
+    click(Form5->SpeedButton2);
+    EXPECT_EQ(script.errors(),
+              QStringList{"Tablejual (Jual.DB): the table file was moved or deleted while the "
+                          "program ran; put it back and start the program again."});
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsInsert);
+    EXPECT_EQ(fileStock("A0001"), 10.0);
+}
+
+// "Tambah" with Jual.DB moved away names the file as it was on disk.
+TEST_F(SaleEntryTest, TambahWithTheSaleFileMovedAwayNamesItAsItIs) {
+    open();
+    ASSERT_TRUE(moveAway("Jual.DB"));
+    click(Form5->SpeedButton1);
+    EXPECT_EQ(script.errors(),
+              QStringList{"Query1: Table file 'Jual.DB' was moved or deleted from " + dir.path() +
+                          " while the program ran; put it back and start the program again."});
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
 }
 
 TEST_F(SaleEntryTest, TheModeLabelNamesTheFollowedTableAndItsStateInColour) {

@@ -189,30 +189,35 @@ TEST_F(TwoTables, AnotherProgramsLockOnOneFileIsReportedWithThatFilesName) {
     Database::setBusyTimeout(5000);
 }
 
-// Stores sales as headers with their lines in one transaction each, for ever:
-// the work of a child process that the test kills.
+// Stores sales as headers with their lines in one transaction each: count
+// of them, or for ever when count is negative.
+void storeSales(const QString& dir, int count) {
+    TTable jual(nullptr, "Tablejual"), sub(nullptr, "Tablesubjual");
+    jual.SetDatabaseName(dir);
+    jual.SetTableName("Jual.DB");
+    sub.SetDatabaseName(dir);
+    sub.SetTableName("SubJual.db");
+    jual.Open();
+    sub.Open();
+    for (int n = int(jual.RecordCount()), stored = 0; stored != count; ++n, ++stored) {
+        jual.database()->StartTransaction();
+        jual.Insert();
+        jual.FieldByName("NoFaktur")->SetAsString(QString::number(n));
+        jual.Post();
+        for (int line = 0; line < 3; ++line) {
+            sub.Insert();
+            sub.FieldByName("NoFaktur")->SetAsString(QString::number(n));
+            sub.FieldByName("KodeBrg")->SetAsString(QString::number(line));
+            sub.Post();
+        }
+        jual.database()->Commit();
+    }
+}
+
+// The work of a child process that the test kills.
 [[noreturn]] void storeSalesForEver(const QString& dir) {
     try {
-        TTable jual(nullptr, "Tablejual"), sub(nullptr, "Tablesubjual");
-        jual.SetDatabaseName(dir);
-        jual.SetTableName("Jual.DB");
-        sub.SetDatabaseName(dir);
-        sub.SetTableName("SubJual.db");
-        jual.Open();
-        sub.Open();
-        for (int n = int(jual.RecordCount());; ++n) {
-            jual.database()->StartTransaction();
-            jual.Insert();
-            jual.FieldByName("NoFaktur")->SetAsString(QString::number(n));
-            jual.Post();
-            for (int line = 0; line < 3; ++line) {
-                sub.Insert();
-                sub.FieldByName("NoFaktur")->SetAsString(QString::number(n));
-                sub.FieldByName("KodeBrg")->SetAsString(QString::number(line));
-                sub.Post();
-            }
-            jual.database()->Commit();
-        }
+        storeSales(dir, -1);
     } catch (...) {
         _exit(3);
     }
@@ -254,7 +259,10 @@ TEST(KilledProgramTest, HeadersAndLinesStayTogether) {
 // A power cut: the program is killed in the middle of its saves and the
 // machine starts again with an empty temporary folder. Everything needed to
 // finish or undo a commit across the two files lies beside them, so every
-// sale is whole or absent, and nothing is left in the temporary folder.
+// sale is whole or absent, and nothing is left in the temporary folder. Nor
+// does anything of the cut commits pile up beside the files: once a program
+// has read the files and saved (which writes over a journal that SQLite
+// passed over), none is left when it is started again.
 TEST(KilledProgramTest, AFreshTemporaryFolderAfterACrashLosesNoHalfOfACommit) {
     dbtest::TempDatabase base;
     createSaleFiles(base);
@@ -282,6 +290,22 @@ TEST(KilledProgramTest, AFreshTemporaryFolderAfterACrashLosesNoHalfOfACommit) {
         ASSERT_EQ(base.count("SubJual.db"), headers * 3) << "after kill " << kill;
     }
     EXPECT_GT(base.count("Jual.DB"), 0);
+    storeSales(base.dir(), 1);
+    {
+        TTable jual(nullptr, "Tablejual"), sub(nullptr, "Tablesubjual");
+        for (TTable* t : {&jual, &sub})
+            t->SetDatabaseName(base.dir());
+        jual.SetTableName("Jual.DB");
+        sub.SetTableName("SubJual.db");
+        jual.Open();
+        sub.Open();
+        EXPECT_EQ(sub.RecordCount(), jual.RecordCount() * 3);
+    }
+    const QStringList left =
+        QDir(base.dir())
+            .entryList({QLatin1String(Database::kConnectionFileName) + QStringLiteral("-mj*")},
+                       QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 }  // namespace
