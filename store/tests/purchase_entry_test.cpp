@@ -262,6 +262,36 @@ TEST_F(PurchaseEntryTest, CancelLeavesNothingOfTheNewPurchaseAndDoesNothingWhile
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
+// The grid keeps the focus through "C&ancel", so the mode source goes on
+// following the lines: the buttons and the grid still turn to those of the
+// stored purchase shown, whether a line was being typed or not.
+TEST_F(PurchaseEntryTest,
+       AfterCancelTheButtonsAreThoseOfThePurchaseShownAlsoWhileTheGridHasTheFocus) {
+    open();
+    for (bool lineBeingTyped : {true, false}) {
+        SCOPED_TRACE(lineBeingTyped ? "a line being typed" : "no line");
+        startPurchase();
+        Form6->DBGrid1->SetFocus();
+        if (lineBeingTyped) {
+            goToCell(0, 0);
+            QTest::keyClicks(Form6->DBGrid1, "A");
+            ASSERT_EQ(DataModule2->Tablesubbeli->State(), db::dsInsert);
+        }
+        click(Form6->SpeedButton3);
+        EXPECT_TRUE(Form6->DBGrid1->hasFocus() ||
+                    Form6->DBGrid1->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsBrowse);
+        EXPECT_EQ(Form6->Label5->Caption(), "[Tablesubbeli: Browsing]");
+        EXPECT_TRUE(browseArrangement());
+        click(Form6->SpeedButton1);
+        EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsInsert) << "Tambah starts the next one";
+        click(Form6->SpeedButton3);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(fileCount("Beli.db", "Beli", "1=1"), 1);
+    EXPECT_EQ(fileCount("SubBeli.DB", "SubBeli", "1=1"), 1);
+}
+
 TEST_F(PurchaseEntryTest, CtrlAInAGridCellShowsTheMessageAndLeavesTheCell) {
     open();
     startPurchase();
