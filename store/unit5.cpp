@@ -144,7 +144,8 @@ void TForm5::bindData() {
     DBCheckBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubjual);
-    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablejual, "sale");
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablejual, "sale",
+                                                *DataModule2->Tablesubjual, "NoFaktur");
 }
 
 void TForm5::FormActivate() {

@@ -107,7 +107,8 @@ class TForm5 : public ui::TForm {
     long double lowerStock(const QString& number);
 
     bool arranged_ = false;
-    // Lets only "Save" store the new sale.
+    // Lets only "Save" store the new sale, and keeps the lines typed for it
+    // out of a stored sale.
     std::unique_ptr<NewDocumentGuard> guard_;
 };
 

@@ -148,7 +148,8 @@ void TForm6::bindData() {
     DBComboBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubbeli);
-    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablebeli, "purchase");
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablebeli, "purchase",
+                                                *DataModule2->Tablesubbeli, "NoBeli");
 }
 
 void TForm6::FormActivate() {

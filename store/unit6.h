@@ -106,7 +106,8 @@ class TForm6 : public ui::TForm {
     void raiseStock(const QString& number);
 
     bool arranged_ = false;
-    // Lets only "Save" store the new purchase.
+    // Lets only "Save" store the new purchase, and keeps the lines typed for
+    // it out of a stored purchase.
     std::unique_ptr<NewDocumentGuard> guard_;
 };
 

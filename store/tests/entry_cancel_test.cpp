@@ -180,4 +180,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Trip{"NoTrip", [] {}, true}),
     [](const ::testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
 
+// The number edit typed over with the stored sale's number shows that sale's
+// lines in the grid: a change typed into one of them, or a line added below
+// them, would join the stored sale (without its stock). Neither the grid's
+// row change nor "Save" stores it; "Cancel" drops it with the new sale.
+TEST_F(EntryCancelTest, ALineTypedUnderAStoredSalesNumberIsNeverStored) {
+    const QString refused =
+        "Tablesubjual: sale 2026120001 is stored already; a line typed for a new sale cannot "
+        "join it. Give the new sale another number, or press Cancel to drop it.";
+    uitest::click(Form5->SpeedButton1);
+    typeNumber(kStoredSale);
+    typeFirstLine("A0002", "1");
+    ASSERT_EQ(DataModule2->Tablesubjual->State(), db::dsEdit);
+
+    uitest::typeKey(Qt::Key_Down);
+    EXPECT_EQ(script.errors(), QStringList{refused}) << "the row change";
+    uitest::click(Form5->SpeedButton2);
+    EXPECT_EQ(script.errors(), (QStringList{refused, refused})) << "Save";
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsInsert) << "the entry goes on";
+    EXPECT_EQ(DataModule2->Tablesubjual->State(), db::dsEdit);
+    expectFilesUnchanged();
+
+    uitest::click(Form5->SpeedButton3);
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    EXPECT_EQ(DataModule2->Tablesubjual->State(), db::dsBrowse);
+    EXPECT_EQ(script.errors().size(), 2);
+    expectFilesUnchanged();
+}
+
+// A line below the stored sale's lines is refused the same way.
+TEST_F(EntryCancelTest, ALineAddedUnderAStoredSalesNumberIsNeverStored) {
+    uitest::click(Form5->SpeedButton1);
+    typeNumber(kStoredSale);
+    clickCell(1, 0);
+    uitest::typeKey(Qt::Key_Down);
+    ASSERT_EQ(DataModule2->Tablesubjual->State(), db::dsInsert);
+    uitest::typeText("A0002");
+    uitest::typeKey(Qt::Key_Tab);
+    uitest::typeKey(Qt::Key_Tab);
+    uitest::typeText("3");
+    uitest::typeKey(Qt::Key_Tab);
+    uitest::click(Form5->SpeedButton2);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_TRUE(script.errors().first().startsWith("Tablesubjual: sale 2026120001 is stored"))
+        << script.errors().first().toStdString();
+    uitest::click(Form5->SpeedButton3);
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+    expectFilesUnchanged();
+}
+
 }  // namespace

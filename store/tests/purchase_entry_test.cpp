@@ -386,6 +386,30 @@ TEST_F(PurchaseEntryTest, ANumberThatExistsAlreadyIsRefusedAndThePurchaseStaysIn
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
+// The number edit typed over with a stored purchase's number shows its lines:
+// a change typed into one of them is not stored by "&Save", and "C&ancel"
+// drops it with the new purchase.
+TEST_F(PurchaseEntryTest, ALineTypedUnderAStoredPurchasesNumberIsNeverStored) {
+    open();
+    startPurchase();
+    typeOver(Form6->DBEdit1, "2026050001");
+    Form6->DBGrid1->SetFocus();
+    typeCell(0, 2, "9");
+    ASSERT_EQ(DataModule2->Tablesubbeli->State(), db::dsEdit);
+    save();
+    EXPECT_EQ(script.errors(),
+              QStringList{"Tablesubbeli: purchase 2026050001 is stored already; a line typed for a "
+                          "new purchase cannot join it. Give the new purchase another number, or "
+                          "press Cancel to drop it."});
+    EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsInsert);
+    EXPECT_EQ(fileValue("SubBeli.DB", "SELECT Jumlah FROM SubBeli WHERE NoBeli='2026050001'"), 4.0);
+    click(Form6->SpeedButton3);
+    EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsBrowse);
+    EXPECT_EQ(fileValue("SubBeli.DB", "SELECT Jumlah FROM SubBeli WHERE NoBeli='2026050001'"), 4.0);
+    EXPECT_EQ(fileCount("Beli.db", "Beli", "1=1"), 1);
+    EXPECT_EQ(fileStock("A0001"), 10.0);
+}
+
 TEST_F(PurchaseEntryTest, TheModeLabelAndTheButtonsFollowTheHeader) {
     open();
     EXPECT_EQ(Form6->Label5->Caption(), "[Tablebeli: Browsing]");
