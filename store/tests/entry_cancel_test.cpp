@@ -151,12 +151,17 @@ TEST_P(EntryCancelTripTest, CancelEndsEachEntryAndTheStoredSaleStaysAsItWas) {
     uitest::click(Form5->SpeedButton3);
     ASSERT_TRUE(uitest::activate(Form5));
     EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
-    EXPECT_EQ(Form5->DBEdit1->Text(), kStoredSale);
+    EXPECT_EQ(Form5->DBEdit1->Text(), QString(kStoredSale));
     EXPECT_TRUE(browseArrangement()) << "the controls of a stored sale";
+    const bool inGrid =
+        Form5->DBGrid1->hasFocus() || Form5->DBGrid1->isAncestorOf(QApplication::focusWidget());
+    EXPECT_EQ(Form5->Label9->Caption(),
+              QString(inGrid ? "[Tablesubjual: Browsing]" : "[Tablejual: Browsing]"))
+        << "the mode label follows the table of the focused control";
 
     uitest::click(Form5->SpeedButton1);
-    ASSERT_EQ(DataModule2->Tablejual->State(), db::dsInsert) << "Tambah starts a sale";
-    EXPECT_EQ(Form5->DBEdit1->Text(), "2026120002");
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsInsert) << "Tambah starts a sale";
+    EXPECT_EQ(Form5->DBEdit1->Text(), QString("2026120002"));
     typeNumber(kStoredSale);
     typeFirstLine("A0002", "1");
     uitest::click(Form5->SpeedButton3);
