@@ -81,19 +81,33 @@ void arrangeByHeaderState(db::TDataSetState headerState,
         arrange(false);
 }
 
-NewDocumentGuard::NewDocumentGuard(db::TTable& header, const QString& what)
-    : header_(&header), what_(what) {
+NewDocumentGuard::NewDocumentGuard(db::TTable& header, const QString& what, db::TTable& lines,
+                                   const QString& numberField)
+    : header_(&header), lines_(&lines), what_(what), numberField_(numberField) {
     header.BeforePost = [this](db::TDataSet* dataSet) {
         if (dataSet->State() == db::dsInsert && !saving_)
             throw db::EDatabaseError(dataSet->Name() + QStringLiteral(": a new ") + what_ +
                                      QStringLiteral(" is being entered; press Save to store it "
                                                     "or Cancel to drop it."));
     };
+    lines.BeforePost = [this](db::TDataSet* dataSet) {
+        if (!header_ || header_->State() != db::dsInsert)
+            return;
+        const QString number = dataSet->FieldByName(numberField_)->AsString();
+        if (storedHeaderHolds(*header_, numberField_, number))
+            throw db::EDatabaseError(
+                dataSet->Name() + QStringLiteral(": ") + what_ + QLatin1Char(' ') + number +
+                QStringLiteral(" is stored already; a line typed for a new ") + what_ +
+                QStringLiteral(" cannot join it. Give the new ") + what_ +
+                QStringLiteral(" another number, or press Cancel to drop it."));
+    };
 }
 
 NewDocumentGuard::~NewDocumentGuard() {
     if (header_)
         header_->BeforePost = nullptr;
+    if (lines_)
+        lines_->BeforePost = nullptr;
 }
 
 void NewDocumentGuard::saveNewDocument(db::TDataSet& lines, db::TDataSet& items,

@@ -57,11 +57,19 @@ void dropOrphanLines(db::TTable& header, const QString& numberField, db::TTable&
 // header table, a window moving it for a report) is refused with
 // "<header>: a new <what> is being entered; press Save to store it or Cancel
 // to drop it", and the header stays in insert state with what was typed:
-// stored that way it would lack what its save does (the stock change). The
-// guard is the header's BeforePost handler while it lives.
+// stored that way it would lack what its save does (the stock change).
+// Meanwhile no line is posted under the number of a stored header (the
+// number edit was typed over with it, and the grid shows that document's
+// lines): it would change the stored document without its save. Such a post
+// is refused with "<lines>: <what> <number> is stored already; a line typed
+// for a new <what> cannot join it. Give the new <what> another number, or
+// press Cancel to drop it." and the line stays pending. The guard is the
+// BeforePost handler of the header and of the lines while it lives.
 class NewDocumentGuard {
   public:
-    NewDocumentGuard(db::TTable& header, const QString& what);
+    // numberField names the document number in the header and in the lines.
+    NewDocumentGuard(db::TTable& header, const QString& what, db::TTable& lines,
+                     const QString& numberField);
     ~NewDocumentGuard();
     NewDocumentGuard(const NewDocumentGuard&) = delete;
     NewDocumentGuard& operator=(const NewDocumentGuard&) = delete;
@@ -78,7 +86,9 @@ class NewDocumentGuard {
 
   private:
     QPointer<db::TTable> header_;
+    QPointer<db::TTable> lines_;
     QString what_;
+    QString numberField_;
     bool saving_ = false;
 };
 

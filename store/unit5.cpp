@@ -144,7 +144,8 @@ void TForm5::bindData() {
     DBCheckBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubjual);
-    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablejual, "sale");
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablejual, "sale",
+                                                *DataModule2->Tablesubjual, "NoFaktur");
 }
 
 void TForm5::FormActivate() {
@@ -271,8 +272,14 @@ long double TForm5::lowerStock(const QString& number) {
 }
 
 void TForm5::SpeedButton3Click() {
-    cancelNewDocument(*DataModule2->Tablejual, "NoFaktur", *DataModule2->Tablesubjual,
-                      DBEdit1->Text(), *DataModule2->Query1, "Delete from SubJual where NoFaktur=");
+    db::TTable* header = DataModule2->Tablejual;
+    cancelNewDocument(*header, "NoFaktur", *DataModule2->Tablesubjual, DBEdit1->Text(),
+                      *DataModule2->Query1, "Delete from SubJual where NoFaktur=");
+    // While the mode source follows the lines (the grid has the focus), the
+    // header going back to browse changes no state it reports: the buttons,
+    // the paid box and the grid follow the sale now shown at once, so that
+    // nothing of the entry stays enabled on a stored sale.
+    arrangeByHeaderState(header->State(), [this](bool inserting) { arrangeControls(inserting); });
 }
 
 void TForm5::SpeedButton5Click() {

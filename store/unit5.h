@@ -85,7 +85,8 @@ class TForm5 : public ui::TForm {
     // "Save": the header and the stock changes of all its lines, stored
     // together or not at all.
     void SpeedButton2Click();
-    // "Cancel": drops the new sale and its stored lines.
+    // "Cancel": drops the new sale and its stored lines; the controls then
+    // follow the sale shown, whichever table the mode source follows.
     void SpeedButton3Click();
     // "Close": hides the window.
     void SpeedButton5Click();
@@ -106,7 +107,8 @@ class TForm5 : public ui::TForm {
     long double lowerStock(const QString& number);
 
     bool arranged_ = false;
-    // Lets only "Save" store the new sale.
+    // Lets only "Save" store the new sale, and keeps the lines typed for it
+    // out of a stored sale.
     std::unique_ptr<NewDocumentGuard> guard_;
 };
 

@@ -148,7 +148,8 @@ void TForm6::bindData() {
     DBComboBox1->SetDataSource(header);
     DBNavigator1->SetDataSource(header);
     DBGrid1->SetDataSource(DataModule2->DataSubbeli);
-    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablebeli, "purchase");
+    guard_ = std::make_unique<NewDocumentGuard>(*DataModule2->Tablebeli, "purchase",
+                                                *DataModule2->Tablesubbeli, "NoBeli");
 }
 
 void TForm6::FormActivate() {
@@ -271,8 +272,14 @@ void TForm6::raiseStock(const QString& number) {
 }
 
 void TForm6::SpeedButton3Click() {
-    cancelNewDocument(*DataModule2->Tablebeli, "NoBeli", *DataModule2->Tablesubbeli,
-                      DBEdit1->Text(), *DataModule2->Query1, "Delete from SubBeli where NoBeli=");
+    db::TTable* header = DataModule2->Tablebeli;
+    cancelNewDocument(*header, "NoBeli", *DataModule2->Tablesubbeli, DBEdit1->Text(),
+                      *DataModule2->Query1, "Delete from SubBeli where NoBeli=");
+    // While the mode source follows the lines (the grid has the focus), the
+    // header going back to browse changes no state it reports: the buttons
+    // and the grid follow the purchase now shown at once, so that nothing of
+    // the entry stays enabled on a stored purchase.
+    arrangeByHeaderState(header->State(), [this](bool inserting) { arrangeControls(inserting); });
 }
 
 void TForm6::SpeedButton4Click() {

@@ -86,7 +86,8 @@ class TForm6 : public ui::TForm {
     // all its lines, together or not at all. Any other header is left alone:
     // only a changed line is posted, and no stock is raised again.
     void SpeedButton2Click();
-    // "C&ancel": drops the new purchase and its stored lines.
+    // "C&ancel": drops the new purchase and its stored lines; the controls
+    // then follow the purchase shown, whichever table the mode source follows.
     void SpeedButton3Click();
     // "&Close": hides the window.
     void SpeedButton4Click();
@@ -105,7 +106,8 @@ class TForm6 : public ui::TForm {
     void raiseStock(const QString& number);
 
     bool arranged_ = false;
-    // Lets only "Save" store the new purchase.
+    // Lets only "Save" store the new purchase, and keeps the lines typed for
+    // it out of a stored purchase.
     std::unique_ptr<NewDocumentGuard> guard_;
 };
 

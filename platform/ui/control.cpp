@@ -148,6 +148,14 @@ void TControl::controlFocusIn(QFocusEvent* event) {
     // control being left showed: this control was not entered (yet).
     if (event->reason() == Qt::ActiveWindowFocusReason && form->exitRunning())
         return;
+    // The control entered before lost the focus to another window, and the
+    // focus came back to this control instead (the part of that control that
+    // had it, a grid's cell editor, went away meanwhile): that control is
+    // left now, as a move of the focus from it to this one leaves it.
+    if (TControl* previous = form->enteredControl(); previous && previous->self_->isVisible() &&
+                                                     !focusStaysWith(previous->self_, self_) &&
+                                                     !previous->leave(form))
+        return;
     form->setEnteredControl(this);
     Qt::FocusReason reason = event->reason();
     dispatch([this, reason] { doEnter(reason); });
@@ -166,6 +174,10 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
     // a list it opened does not leave it.
     if (focusStaysWith(self_, QApplication::focusWidget()))
         return true;
+    return leave(form);
+}
+
+bool TControl::leave(TForm* form) {
     QPointer<TForm> guard = form;
     form->setExitRunning(true);
     std::optional<QString> error = tryRun([this] { doExit(); });
@@ -182,8 +194,8 @@ bool TControl::controlFocusOut(QFocusEvent* event) {
     // leave runs the handler again.
     if (QApplication::focusWidget() == self_)
         return false;
-    if (form->enteredControl() == this)
-        form->setEnteredControl(nullptr);
+    if (guard && guard->enteredControl() == this)
+        guard->setEnteredControl(nullptr);
     return true;
 }
 

@@ -90,7 +90,10 @@ class TControl {
   protected:
     TControl(QWidget* self, const QString& name);
 
-    // Called by TWidgetControl from the widget's focus events.
+    // Called by TWidgetControl from the widget's focus events. A control
+    // that gets the focus while the form still counts another control as
+    // entered (that one lost the focus to another window, and the focus came
+    // back elsewhere) leaves that control first.
     void controlFocusIn(QFocusEvent* event);
     // Returns false when the control refused to be left (focus is back).
     bool controlFocusOut(QFocusEvent* event);
@@ -103,6 +106,11 @@ class TControl {
     virtual void doExit();
 
   private:
+    // Runs the exit of the entered control of form. Returns false when the
+    // control refused to be left: its handler failed (the error is shown
+    // and the control takes the focus back) or put the focus back itself.
+    bool leave(TForm* form);
+
     QWidget* self_;
     TAlign align_ = alNone;
     int tabOrder_ = 0;

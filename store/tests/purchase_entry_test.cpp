@@ -262,6 +262,36 @@ TEST_F(PurchaseEntryTest, CancelLeavesNothingOfTheNewPurchaseAndDoesNothingWhile
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
+// The grid keeps the focus through "C&ancel", so the mode source goes on
+// following the lines: the buttons and the grid still turn to those of the
+// stored purchase shown, whether a line was being typed or not.
+TEST_F(PurchaseEntryTest,
+       AfterCancelTheButtonsAreThoseOfThePurchaseShownAlsoWhileTheGridHasTheFocus) {
+    open();
+    for (bool lineBeingTyped : {true, false}) {
+        SCOPED_TRACE(lineBeingTyped ? "a line being typed" : "no line");
+        startPurchase();
+        Form6->DBGrid1->SetFocus();
+        if (lineBeingTyped) {
+            goToCell(0, 0);
+            QTest::keyClicks(Form6->DBGrid1, "A");
+            ASSERT_EQ(DataModule2->Tablesubbeli->State(), db::dsInsert);
+        }
+        click(Form6->SpeedButton3);
+        EXPECT_TRUE(Form6->DBGrid1->hasFocus() ||
+                    Form6->DBGrid1->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsBrowse);
+        EXPECT_EQ(Form6->Label5->Caption(), "[Tablesubbeli: Browsing]");
+        EXPECT_TRUE(browseArrangement());
+        click(Form6->SpeedButton1);
+        EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsInsert) << "Tambah starts the next one";
+        click(Form6->SpeedButton3);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(fileCount("Beli.db", "Beli", "1=1"), 1);
+    EXPECT_EQ(fileCount("SubBeli.DB", "SubBeli", "1=1"), 1);
+}
+
 TEST_F(PurchaseEntryTest, CtrlAInAGridCellShowsTheMessageAndLeavesTheCell) {
     open();
     startPurchase();
@@ -353,6 +383,30 @@ TEST_F(PurchaseEntryTest, ANumberThatExistsAlreadyIsRefusedAndThePurchaseStaysIn
     EXPECT_TRUE(script.errors().first().startsWith("Tablebeli (Beli.db): Key violation"))
         << script.errors().first().toStdString();
     EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsInsert);
+    EXPECT_EQ(fileStock("A0001"), 10.0);
+}
+
+// The number edit typed over with a stored purchase's number shows its lines:
+// a change typed into one of them is not stored by "&Save", and "C&ancel"
+// drops it with the new purchase.
+TEST_F(PurchaseEntryTest, ALineTypedUnderAStoredPurchasesNumberIsNeverStored) {
+    open();
+    startPurchase();
+    typeOver(Form6->DBEdit1, "2026050001");
+    Form6->DBGrid1->SetFocus();
+    typeCell(0, 2, "9");
+    ASSERT_EQ(DataModule2->Tablesubbeli->State(), db::dsEdit);
+    save();
+    EXPECT_EQ(script.errors(),
+              QStringList{"Tablesubbeli: purchase 2026050001 is stored already; a line typed for a "
+                          "new purchase cannot join it. Give the new purchase another number, or "
+                          "press Cancel to drop it."});
+    EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsInsert);
+    EXPECT_EQ(fileValue("SubBeli.DB", "SELECT Jumlah FROM SubBeli WHERE NoBeli='2026050001'"), 4.0);
+    click(Form6->SpeedButton3);
+    EXPECT_EQ(DataModule2->Tablebeli->State(), db::dsBrowse);
+    EXPECT_EQ(fileValue("SubBeli.DB", "SELECT Jumlah FROM SubBeli WHERE NoBeli='2026050001'"), 4.0);
+    EXPECT_EQ(fileCount("Beli.db", "Beli", "1=1"), 1);
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 

@@ -247,6 +247,35 @@ TEST_F(SaleEntryTest, CancelLeavesNothingOfTheNewSale) {
     EXPECT_EQ(fileStock("A0001"), 10.0);
 }
 
+// The grid keeps the focus through Cancel, so the mode source goes on
+// following the lines: the buttons, the paid box and the grid still turn to
+// those of the stored sale shown, whether a line was being typed or not.
+TEST_F(SaleEntryTest, AfterCancelTheControlsAreThoseOfTheSaleShownAlsoWhileTheGridHasTheFocus) {
+    open();
+    for (bool lineBeingTyped : {true, false}) {
+        SCOPED_TRACE(lineBeingTyped ? "a line being typed" : "no line");
+        startSale();
+        Form5->DBGrid1->SetFocus();
+        if (lineBeingTyped) {
+            goToCell(0, 0);
+            QTest::keyClicks(Form5->DBGrid1, "A");
+            ASSERT_EQ(DataModule2->Tablesubjual->State(), db::dsInsert);
+        }
+        click(Form5->SpeedButton3);
+        EXPECT_TRUE(Form5->DBGrid1->hasFocus() ||
+                    Form5->DBGrid1->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
+        EXPECT_EQ(Form5->Label9->Caption(), "[Tablesubjual: Browsing]");
+        EXPECT_TRUE(browseArrangement());
+        click(Form5->SpeedButton1);
+        EXPECT_EQ(DataModule2->Tablejual->State(), db::dsInsert) << "Tambah starts the next sale";
+        click(Form5->SpeedButton3);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+    EXPECT_EQ(fileCount("Jual.DB", "Jual", "1=1"), 1);
+    EXPECT_EQ(fileCount("SubJual.db", "SubJual", "1=1"), 1);
+}
+
 // The number edit typed over with the number of a stored sale: Cancel drops
 // the new sale but leaves that sale's lines alone.
 TEST_F(SaleEntryTest, CancelLeavesTheLinesOfAStoredSaleWhoseNumberWasTypedOver) {

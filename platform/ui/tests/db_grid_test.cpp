@@ -116,6 +116,41 @@ TEST_F(DBGridTest, LeavingTheGridFromAnOpenCellEditorWritesTheCellAndRunsTheExit
     EXPECT_EQ(QApplication::focusWidget(), Edit1);
 }
 
+// The grid lost the focus to another window with a new row's cell open, and
+// the row was dropped meanwhile (the program cancelled it): when the window
+// is active again the focus lands on another control, and the grid is left
+// on the way, as if the focus had moved from it to that control.
+TEST_F(DBGridTest, AGridWhoseCellWentAwayWhileAnotherWindowWasActiveIsLeftWhenTheFocusReturns) {
+    int exits = 0;
+    int enters = 0;
+    DBGrid1->OnExit = [&] { ++exits; };
+    Edit1->OnEnter = [&] { ++enters; };
+    Edit1->SetTabOrder(0);
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(1, 0));
+    QTest::keyClick(DBGrid1, Qt::Key_Down);
+    typeInto(2, 0, "B0001");
+    ASSERT_EQ(Tablesubjual.State(), db::dsInsert);
+
+    QWidget other;
+    other.setGeometry(400, 10, 100, 50);
+    other.show();
+    ASSERT_TRUE(uitest::activate(&other));
+    Tablesubjual.Cancel();
+    uitest::settle();
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(exits, 0) << "another window taking the focus leaves no control";
+
+    other.hide();
+    ASSERT_TRUE(uitest::activate(form));
+    ASSERT_EQ(QApplication::focusWidget(), Edit1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(enters, 1);
+    DBGrid1->SetFocus();
+    Edit1->SetFocus();
+    EXPECT_EQ(exits, 2) << "the grid is entered and left as before";
+    EXPECT_EQ(enters, 2);
+}
+
 TEST_F(DBGridTest, InsertKeyStartsANewRowAtTheCurrentOne) {
     DBGrid1->setCurrentIndex(DBGrid1->model()->index(1, 0));
     QTest::keyClick(DBGrid1, Qt::Key_Insert);
