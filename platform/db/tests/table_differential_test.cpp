@@ -1118,12 +1118,15 @@ class DifferentialRun {
         writeFields(inserting);
         const Row typed = current();
         // The row edited survives the rollback when it was stored before.
-        const bool survives = inserting || !addedInTransaction_.count(*own);
+        const bool added = !inserting && addedInTransaction_.count(*own);
         inTransaction_ = false;
         table_->database()->Rollback();
         synced_ = true;
         touched_.clear();
         forget();
+        // The row edited goes on being edited where it is still in the view
+        // (as stored before the transaction, it may not be).
+        const bool survives = inserting || (!added && positionOf(*own) >= 0);
         if (!survives) {
             if (table_->State() != dsBrowse)
                 fail(QStringLiteral("the row the rollback took away is still being edited"));
