@@ -1117,6 +1117,7 @@ class DifferentialRun {
         inserting ? table_->Insert() : table_->Edit();
         writeFields(inserting);
         const Row typed = current();
+        log(QStringLiteral("  fields %1").arg(describe(typed)));
         // The row edited survives the rollback when it was stored before.
         const bool added = !inserting && addedInTransaction_.count(*own);
         inTransaction_ = false;
@@ -1137,7 +1138,11 @@ class DifferentialRun {
         if (!sameValues(current(), typed))
             fail(QStringLiteral("the rollback changed the typed row to %1")
                      .arg(describe(current())));
-        if (keyTaken(own)) {
+        // A code the rollback brought back (a row the transaction deleted):
+        // refused by a key, and kept out of the file without one, where a
+        // code must name one row.
+        const std::optional<Row> holder = rowOfKode(typed.kode);
+        if (keyTaken(own) || (holder && (!own || holder->rowid != *own))) {
             table_->Cancel();
             return check(Expect{});
         }
