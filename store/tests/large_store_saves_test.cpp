@@ -606,6 +606,15 @@ TEST_F(LargeStoreUsersTest, AUserAddedIsShownAndTheButtonsMoveFromIt) {
     EXPECT_EQ(after(Form8->BitBtn2), "pemakai1099");
     EXPECT_EQ(after(Form8->BitBtn1), "admin");
     EXPECT_EQ(after(Form8->BitBtn4), "zaki");
+
+    // "Hapus" of the user shown: the buttons go on from where it stood.
+    EXPECT_EQ(after(Form8->BitBtn2), "pemakai1099");
+    uitest::click(Form8->BitBtn8);
+    EXPECT_EQ(changedSince(files), QStringList{"Pemakai - pemakai1099"});
+    EXPECT_EQ(shown(), "pemakai1099") << "the edits keep the deleted user";
+    EXPECT_EQ(after(Form8->BitBtn3), "zaki");
+    EXPECT_EQ(after(Form8->BitBtn2), "pemakai1098");
+    EXPECT_EQ(after(Form8->BitBtn2), "pemakai1097");
     EXPECT_EQ(errors(), "");
 }
 
