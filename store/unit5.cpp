@@ -238,37 +238,43 @@ void TForm5::saveNewSale() {
     db::TTable* header = dm->Tablejual;
     const QString number = DBEdit1->Text();
     guard_->saveNewDocument(*dm->Tablesubjual, *dm->Tablebrg, [&] {
+        // The cost total goes into the new row before its one post: after
+        // the post the row need not be the current one (a filter that the
+        // sale inquiry set on the shared table can leave it out of view), so
+        // an edit then could write the total into another sale.
+        dm->TablejualBeli->SetAsFloat(double(openLines(number)));
         header->Post();
-        const double cost = double(lowerStock(number));
-        if (dm->TablejualBeli->IsNull() || dm->TablejualBeli->AsFloat() != cost) {
-            header->Edit();
-            dm->TablejualBeli->SetAsFloat(cost);
-            header->Post();
-        }
+        lowerStock();
     });
 }
 
-long double TForm5::lowerStock(const QString& number) {
-    TDataModule2* dm = DataModule2;
-    db::TQuery* query = dm->Query1;
+long double TForm5::openLines(const QString& number) {
+    db::TQuery* query = DataModule2->Query1;
     query->Close();
     query->SQL.Clear();
     query->SQL.Add("Select * from subjual where NoFaktur=" + db::QuotedStr(number));
     query->Open();
-    db::TTable* items = dm->Tablebrg;
     long double cost = 0.0L;
+    for (query->First(); !query->Eof(); query->Next())
+        cost += double((long double)query->FieldByName("Jumlah")->AsFloat() *
+                       query->FieldByName("HargaPokok")->AsFloat());
+    return cost;
+}
+
+void TForm5::lowerStock() {
+    TDataModule2* dm = DataModule2;
+    db::TQuery* query = dm->Query1;
+    db::TTable* items = dm->Tablebrg;
     inItemCodeOrder(*items, [&] {
         for (query->First(); !query->Eof(); query->Next()) {
-            const long double jumlah = query->FieldByName("Jumlah")->AsFloat();
-            cost += double(jumlah * query->FieldByName("HargaPokok")->AsFloat());
             if (!items->FindKey({query->FieldByName("kodebrg")->AsString()}))
                 continue;
+            const long double jumlah = query->FieldByName("Jumlah")->AsFloat();
             items->Edit();
             dm->TablebrgStok->SetAsFloat(double(dm->TablebrgStok->AsFloat() - jumlah));
             items->Post();
         }
     });
-    return cost;
 }
 
 void TForm5::SpeedButton3Click() {

@@ -102,9 +102,11 @@ class TForm5 : public ui::TForm {
     // Stores the sale being entered with its stock changes and its cost
     // total in one transaction.
     void saveNewSale();
-    // Lowers the stock of every line of the sale and returns the cost total
-    // of its lines.
-    long double lowerStock(const QString& number);
+    // Runs the select of the sale's lines on Query1 and returns their cost
+    // total.
+    long double openLines(const QString& number);
+    // Lowers the stock of the item of every line that Query1 holds.
+    void lowerStock();
 
     bool arranged_ = false;
     // Lets only "Save" store the new sale, and keeps the lines typed for it

@@ -1,6 +1,8 @@
 // The user window.
 #include "unit8.h"
 
+#include <utility>
+
 #include "datamodule2.h"
 #include "db/sysutils.h"
 #include "login.h"
@@ -84,9 +86,19 @@ TForm8::~TForm8() {
 
 void TForm8::showUser(void (db::TDataSet::*move)()) {
     db::TTable* users = DataModule2->Tableuser;
+    DeletedRow deleted = std::exchange(deleted_, DeletedRow::None);
     if (users->IsEmpty())
         return;
-    (users->*move)();
+    if (users->State() != db::dsBrowse ||
+        DataModule2->TableuserPemakai->AsString() != currentAfterDelete_)
+        deleted = DeletedRow::None;
+    // Right after the current user was deleted, the next user is the one
+    // now current when it took the deleted row's place, and the previous
+    // user is the one now current when the deleted row was the last.
+    const bool there = (move == &db::TDataSet::Next && deleted == DeletedRow::WasHere) ||
+                       (move == &db::TDataSet::Prior && deleted == DeletedRow::WasNext);
+    if (!there)
+        (users->*move)();
     Edit1->SetText(DataModule2->TableuserPemakai->AsString());
     Edit2->SetText(turnBackPassword(DataModule2->TableuserKunci->AsString()));
 }
@@ -134,12 +146,28 @@ void TForm8::BitBtn7Click() {
 }
 
 void TForm8::BitBtn8Click() {
+    db::TTable* users = DataModule2->Tableuser;
+    const bool browsing = users->State() == db::dsBrowse;
+    const QString current = browsing ? DataModule2->TableuserPemakai->AsString() : QString();
+    const int place = browsing ? users->RecNo() : 0;
     db::TQuery* query = DataModule2->Query1;
     query->Close();
     query->SQL.Clear();
     query->SQL.Add("delete from pemakai where pemakai= " + db::QuotedStr(Edit1->Text()));
     query->Prepare();
     query->ExecSQL();
+    // A table drops a row that a statement deleted only when it reads its
+    // rows again; until then the moves would show the deleted user, or an
+    // empty one. A refused new row still pending is left to the next move,
+    // whose post reads the rows again.
+    deleted_ = DeletedRow::None;
+    if (!browsing)
+        return;
+    users->Refresh();
+    if (place <= 0 || users->IsEmpty() || DataModule2->TableuserPemakai->AsString() == current)
+        return;
+    deleted_ = users->RecNo() == place ? DeletedRow::WasHere : DeletedRow::WasNext;
+    currentAfterDelete_ = DataModule2->TableuserPemakai->AsString();
 }
 
 void TForm8::Edit2Change() {

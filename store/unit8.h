@@ -47,14 +47,26 @@ class TForm8 : public ui::TForm {
     // "Simpan": adds a user row from the edits. A name that is stored
     // already fails with the key violation and the row stays pending.
     void BitBtn7Click();
-    // "Hapus": deletes the user named in Edit1, without a question.
+    // "Hapus": deletes the user named in Edit1, without a question. The user
+    // table is read again so that it no longer holds the deleted row; the
+    // edits keep the deleted user. When that user was the current row, the
+    // next move goes from where it stood.
     void BitBtn8Click();
     // The password edit takes at most the 10 characters of Kunci.
     void Edit2Change();
 
   private:
+    // Where "Hapus" left the current row against the row it deleted, until
+    // the next move: in its place (the user after it) or before it (it was
+    // the last user). It holds while that user (currentAfterDelete_) is
+    // still the current row.
+    enum class DeletedRow { None, WasHere, WasNext };
+
     // Moves the user table (unless it is empty) and shows the user it is on.
     void showUser(void (db::TDataSet::*move)());
+
+    DeletedRow deleted_ = DeletedRow::None;
+    QString currentAfterDelete_;
 };
 
 extern TForm8* Form8;

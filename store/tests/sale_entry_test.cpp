@@ -20,6 +20,7 @@
 #include "ui/testing/window_test_support.h"
 #include "unit1.h"
 #include "unit5.h"
+#include "unit7.h"
 
 namespace {
 
@@ -375,6 +376,31 @@ TEST_F(SaleEntryTest, SaveStoresTheHeaderAndEveryStockChangeOrNothing) {
                        "SELECT KodeCust, Bayar, Diskon, Beli FROM Jual "
                        "WHERE NoFaktur='2026050002'"),
               (QList<QVariantList>{{"C0000001", 77000.0, 500.0, 69000.0}}));
+}
+
+// The sale inquiry, open beside the entry, filters the shared sale headers to
+// one customer; a sale saved for another customer is not among the rows the
+// table shows. Its cost total still goes into its own row, and no other sale
+// changes.
+TEST_F(SaleEntryTest, ASaleHiddenByTheInquirysFilterStoresItsCostTotalInItsOwnRow) {
+    addRows("Jual.DB", {{"2026050002", QDate(2026, 5, 3), "C0000002", false, 0.0, 0.0, 0.0, 0.0}});
+    ASSERT_TRUE(start());
+    kedaivatest::showAndActivate(Form7);
+    kedaivatest::choose(Form7->ComboBox1, "Kode Pembeli");
+    kedaivatest::typeOver(Form7->Edit1, "C0000001");
+    ASSERT_TRUE(DataModule2->Tablejual->Filtered());
+    kedaivatest::showAndActivate(Form5);
+    startSale("C0000002");
+    addLine(0, "B0001", "1");
+    click(Form5->SpeedButton2);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+
+    EXPECT_EQ(fileValue("Jual.DB",
+                        "SELECT group_concat(NoFaktur || ' ' || KodeCust || ' ' || quote(Beli), "
+                        "'; ') FROM (SELECT * FROM Jual ORDER BY NoFaktur)"),
+              "2026050001 C0000001 4000.0; 2026050002 C0000002 0.0; 2026050003 C0000002 65000.0");
+    EXPECT_EQ(fileStock("B0001"), 29.0);
+    EXPECT_EQ(DataModule2->Tablejual->State(), db::dsBrowse);
 }
 
 TEST_F(SaleEntryTest, SaveOfAStoredSaleBeingEditedNeverLowersItsStockAgain) {

@@ -210,6 +210,79 @@ TEST_F(UserWindowTest, HapusDeletesByTheNameAsTyped) {
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
 }
 
+// After "Hapus" the movement buttons go on from where the deleted user
+// stood: neither the deleted user nor an empty one is shown, and no user is
+// passed over.
+TEST_F(UserWindowTest, AfterHapusTheButtonsMoveFromWhereTheDeletedUserStood) {
+    struct Step {
+        ui::TBitBtn* TForm8::*button;
+        QString shown;
+    };
+    struct Case {
+        const char* name;
+        ui::TBitBtn* TForm8::*toUser;  // the button that shows the user deleted
+        QString typed;                 // a name typed over it, if any
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"the middle user, then next",
+         &TForm8::BitBtn3,
+         "",
+         {{&TForm8::BitBtn3, "citra"}, {&TForm8::BitBtn2, "andi"}}},
+        {"the middle user, then previous",
+         &TForm8::BitBtn3,
+         "",
+         {{&TForm8::BitBtn2, "andi"}, {&TForm8::BitBtn3, "citra"}}},
+        {"the first user, then previous",
+         &TForm8::BitBtn1,
+         "",
+         {{&TForm8::BitBtn2, "budi"}, {&TForm8::BitBtn3, "citra"}}},
+        {"the first user, then next",
+         &TForm8::BitBtn1,
+         "",
+         {{&TForm8::BitBtn3, "budi"}, {&TForm8::BitBtn3, "citra"}}},
+        {"the last user, then next",
+         &TForm8::BitBtn4,
+         "",
+         {{&TForm8::BitBtn3, "budi"}, {&TForm8::BitBtn2, "andi"}}},
+        {"the last user, then previous",
+         &TForm8::BitBtn4,
+         "",
+         {{&TForm8::BitBtn2, "budi"}, {&TForm8::BitBtn2, "andi"}}},
+        {"the last user, then Batal", &TForm8::BitBtn4, "", {{&TForm8::BitBtn6, "budi"}}},
+        {"another user typed over the shown one",
+         &TForm8::BitBtn1,
+         "citra",
+         {{&TForm8::BitBtn3, "budi"}, {&TForm8::BitBtn3, "budi"}, {&TForm8::BitBtn2, "andi"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileExec("Pemakai.db", "DELETE FROM Pemakai");
+        addRows("Pemakai.db", {{"andi", "fgh"},
+                               {"budi", dbtool::shiftPassword("Rahasia")},
+                               {"citra", dbtool::shiftPassword("kucing")}});
+        if (DataModule2->Tableuser->Active())
+            DataModule2->Tableuser->Refresh();
+        open();
+        click(Form8->*c.toUser);
+        if (!c.typed.isEmpty())
+            typeOver(Form8->Edit1, c.typed);
+        const QString deleted = Form8->Edit1->Text();
+        click(Form8->BitBtn8);
+        ASSERT_EQ(fileUsers().size(), 2);
+        EXPECT_EQ(Form8->Edit1->Text(), deleted) << "the edits keep the deleted user";
+        int n = 0;
+        for (const Step& s : c.steps) {
+            click(Form8->*s.button);
+            EXPECT_EQ(Form8->Edit1->Text(), s.shown)
+                << "step " << n << ": " << (Form8->*s.button)->objectName().toStdString();
+            ++n;
+        }
+        Form8->Close();
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
 TEST_F(UserWindowTest, ThePasswordEditTakesTenCharactersAndRefusesTheEleventh) {
     open();
     click(Form8->BitBtn5);
