@@ -64,7 +64,19 @@ TForm::TForm(QWidget* owner, const QString& name)
 // nothing on a frame that is being destroyed.
 class MdiChildFrame : public QMdiSubWindow {
   public:
-    explicit MdiChildFrame(TForm* child) : child_(child) {}
+    explicit MdiChildFrame(TForm* child) : child_(child) {
+        // A click that finds no control taking the focus (a navigator's
+        // button, a label, the title bar) gives the focus to the first widget
+        // around it that takes a click's focus. An inactive frame takes it,
+        // which makes its child the active one. The active frame takes none:
+        // the control being typed into keeps the focus, as on a plain form,
+        // and is not left (a cell editor would close, and the keys typed
+        // next would reach no control).
+        connect(this, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates, Qt::WindowStates state) {
+                    setFocusPolicy(state & Qt::WindowActive ? Qt::TabFocus : Qt::StrongFocus);
+                });
+    }
     ~MdiChildFrame() override {
         if (child_)
             child_->subWindow_ = nullptr;

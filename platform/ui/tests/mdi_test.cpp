@@ -1,6 +1,8 @@
 // MDI frames and children: children open at once inside the frame and become
 // active, two of one class can be open, caFree frees and the default action
-// only minimises; a child without a frame is refused.
+// only minimises; a click on a control that takes no focus leaves the focus
+// where it was, while a click anywhere on an inactive child activates it; a
+// child without a frame is refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/label.h"
+#include "ui/speed_button.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/window_test_support.h"
 
@@ -88,6 +92,30 @@ class TSalesForm : public TForm {
     }
     TEdit* Edit1;
     TBitBtn* BitBtn1;
+};
+
+// An edit, and a speed button and a label, which take no focus.
+class TToolChild : public TForm {
+  public:
+    explicit TToolChild(QWidget* owner) : TForm(owner, "Form7") {
+        SetFormStyle(fsMDIChild);
+        SetBounds(0, 0, 300, 160);
+        Edit1 = new TEdit(this, "Edit1");
+        Edit1->SetBounds(8, 8, 120, 21);
+        Edit1->OnExit = [this] { ++exits; };
+        SpeedButton1 = new TSpeedButton(this, "SpeedButton1");
+        SpeedButton1->SetBounds(8, 40, 80, 28);
+        SpeedButton1->OnClick = [this] { ++clicks; };
+        Label1 = new TLabel(this, "Label1");
+        Label1->SetCaption("Kode");
+        Label1->SetLeft(8);
+        Label1->SetTop(80);
+    }
+    TEdit* Edit1;
+    TSpeedButton* SpeedButton1;
+    TLabel* Label1;
+    int exits = 0;
+    int clicks = 0;
 };
 
 class TClientSizedForm : public TForm {
@@ -191,6 +219,54 @@ TEST_F(MdiTest, TheFirstFocusGoesToTheFirstControlInTabOrder) {
     ASSERT_TRUE(uitest::activate(plain));
     EXPECT_TRUE(plain->Button1->hasFocus()) << "a plain form";
     delete plain;
+}
+
+// Speed buttons and a navigator's buttons take no focus: a click on one must
+// leave the edit or cell being typed into as it is, not left, so that the
+// keys typed next reach it.
+TEST_F(MdiTest, AClickOnAControlThatTakesNoFocusLeavesTheFocusWhereItWas) {
+    auto* child = new TToolChild(frame);
+    uitest::settle();
+    uitest::click(child->Edit1);
+    ASSERT_EQ(QApplication::focusWidget(), child->Edit1);
+    uitest::click(child->SpeedButton1);
+    EXPECT_EQ(QApplication::focusWidget(), child->Edit1) << "the speed button";
+    uitest::click(child->Label1);
+    EXPECT_EQ(QApplication::focusWidget(), child->Edit1) << "the label";
+    // The child's title bar.
+    QWidget* title = child->parentWidget();
+    uitest::click(title, QPoint(title->width() / 2, 8));
+    EXPECT_EQ(QApplication::focusWidget(), child->Edit1) << "the title bar";
+    EXPECT_EQ(child->clicks, 1);
+    EXPECT_EQ(child->exits, 0) << "the edit was left";
+    uitest::typeText("B01");
+    EXPECT_EQ(child->Edit1->Text(), "B01");
+}
+
+TEST_F(MdiTest, AClickAnywhereOnAnInactiveChildActivatesIt) {
+    struct Case {
+        const char* name;
+        QWidget* (*target)(TToolChild*);
+    };
+    const Case cases[] = {
+        {"a speed button", [](TToolChild* c) -> QWidget* { return c->SpeedButton1; }},
+        {"a label", [](TToolChild* c) -> QWidget* { return c->Label1; }},
+        {"the title bar", [](TToolChild* c) { return c->parentWidget(); }},
+    };
+    auto* first = new TToolChild(frame);
+    auto* second = new TToolChild(frame);
+    uitest::settle();
+    // Side by side, as the user drags them.
+    second->parentWidget()->move(first->parentWidget()->width() + 8, 0);
+    uitest::settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TToolChild* inactive = frame->ActiveMDIChild() == second ? first : second;
+        QWidget* target = c.target(inactive);
+        uitest::click(target, target == inactive->parentWidget() ? QPoint(target->width() / 2, 8)
+                                                                 : target->rect().center());
+        EXPECT_EQ(frame->ActiveMDIChild(), inactive);
+    }
 }
 
 TEST_F(MdiTest, ChildFreesItselfWithCaFree) {
