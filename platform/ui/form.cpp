@@ -64,7 +64,20 @@ TForm::TForm(QWidget* owner, const QString& name)
 // nothing on a frame that is being destroyed.
 class MdiChildFrame : public QMdiSubWindow {
   public:
-    explicit MdiChildFrame(TForm* child) : child_(child) {}
+    explicit MdiChildFrame(TForm* child) : child_(child) {
+        // A click on a part of a child that takes no focus (a navigator
+        // button, a label, the caption) gives the focus to the nearest
+        // widget that takes it on a click: this frame. That activates an
+        // inactive child, but on the active one it would take the focus from
+        // the control being typed into (running its exit) and hand it to
+        // whichever control had it when the child was last left. The active
+        // child's frame therefore takes the focus only by the keyboard.
+        QObject::connect(
+            this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) {
+                setFocusPolicy(now & Qt::WindowActive ? Qt::TabFocus : Qt::StrongFocus);
+            });
+    }
     ~MdiChildFrame() override {
         if (child_)
             child_->subWindow_ = nullptr;
