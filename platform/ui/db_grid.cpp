@@ -143,6 +143,17 @@ void TDBGrid::columnsChanged() {
     syncCurrent();
 }
 
+void TDBGrid::updateRowHeader(int row) {
+    // The section is repainted directly. Telling the view that the header
+    // data changed would also make the view and both its headers lay
+    // themselves out again, which the view does while it paints: a header
+    // repainted then is drawn over whatever lies above the grid (another
+    // window of the frame, the frame's menu bar), not only where it shows.
+    QHeaderView* header = verticalHeader();
+    header->viewport()->update(0, header->sectionViewportPosition(row), header->viewport()->width(),
+                               header->sectionSize(row));
+}
+
 void TDBGrid::applyColumnWidths() {
     // A column without a width of its own holds its field's display width in
     // digits (the widest common characters of codes, numbers and dates) and

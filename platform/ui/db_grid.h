@@ -70,6 +70,8 @@ class TDBGrid : public TWidgetControl<QTableView> {
     // the error box and the editor stays. Returns whether it was written.
     bool commitCellEditor();
     void columnsChanged();
+    // Repaints the header of the row (its current-record mark changed).
+    void updateRowHeader(int row);
 
   protected:
     void showEvent(QShowEvent* event) override;
