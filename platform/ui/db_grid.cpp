@@ -277,6 +277,17 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
         moveDataSetTo(current.row());
 }
 
+void TDBGrid::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    QTableView::setSelection(rect, command);
+    // The highlight is the current cell. A key or a click selects the cell
+    // it moves to after making it current; where the grid refused the move
+    // (the cell left holds a refused value), the current cell stayed, and so
+    // does the highlight.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
 void TDBGrid::moveDataSetTo(int row) {
     db::TDataSet* ds = dataSet();
     if (!ds || !ds->Active() || row >= ds->displayRowCount())
