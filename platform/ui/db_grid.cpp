@@ -1,9 +1,12 @@
 // Data grids.
 #include "db_grid.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -156,18 +159,26 @@ void TDBGrid::updateRowHeader(int row) {
 
 void TDBGrid::applyColumnWidths() {
     // A column without a width of its own holds its field's display width in
-    // digits (the widest common characters of codes, numbers and dates) and
-    // its title, with room for the cell's margins.
+    // the characters its values are made of, and its title, with room for
+    // the cell's margins: a text field (codes, names) in the average width
+    // of capital letters and digits, the widest characters codes are made
+    // of; a number, date or flag in digits.
     const QFontMetrics metrics = fontMetrics();
     const int digitWidth =
         std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    const QString codeCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const qreal codeWidth =
+        QFontMetricsF(font()).horizontalAdvance(codeCharacters) / qreal(codeCharacters.size());
     for (int c = 0; c < columnCount(); ++c) {
         TColumn* column = columns_.Items(c);
         int width = column ? column->Width() : 0;
         if (width <= 0) {
             db::TField* field = columnField(c);
             int chars = field ? field->DisplayWidth() : 10;
-            width = std::max(chars * digitWidth, metrics.horizontalAdvance(columnTitle(c))) + 12;
+            int valuesWidth = field && field->DataType() == db::ftString
+                                  ? int(std::ceil(chars * codeWidth))
+                                  : chars * digitWidth;
+            width = std::max(valuesWidth, metrics.horizontalAdvance(columnTitle(c))) + 12;
         }
         setColumnWidth(c, width);
     }
