@@ -1,9 +1,12 @@
 // Data grids.
 #include "db_grid.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -143,20 +146,39 @@ void TDBGrid::columnsChanged() {
     syncCurrent();
 }
 
+void TDBGrid::updateRowHeader(int row) {
+    // The section is repainted directly. Telling the view that the header
+    // data changed would also make the view and both its headers lay
+    // themselves out again, which the view does while it paints: a header
+    // repainted then is drawn over whatever lies above the grid (another
+    // window of the frame, the frame's menu bar), not only where it shows.
+    QHeaderView* header = verticalHeader();
+    header->viewport()->update(0, header->sectionViewportPosition(row), header->viewport()->width(),
+                               header->sectionSize(row));
+}
+
 void TDBGrid::applyColumnWidths() {
     // A column without a width of its own holds its field's display width in
-    // digits (the widest common characters of codes, numbers and dates) and
-    // its title, with room for the cell's margins.
+    // the characters its values are made of, and its title, with room for
+    // the cell's margins: a text field (codes, names) in the average width
+    // of capital letters and digits, the widest characters codes are made
+    // of; a number, date or flag in digits.
     const QFontMetrics metrics = fontMetrics();
     const int digitWidth =
         std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    const QString codeCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const qreal codeWidth =
+        QFontMetricsF(font()).horizontalAdvance(codeCharacters) / qreal(codeCharacters.size());
     for (int c = 0; c < columnCount(); ++c) {
         TColumn* column = columns_.Items(c);
         int width = column ? column->Width() : 0;
         if (width <= 0) {
             db::TField* field = columnField(c);
             int chars = field ? field->DisplayWidth() : 10;
-            width = std::max(chars * digitWidth, metrics.horizontalAdvance(columnTitle(c))) + 12;
+            int valuesWidth = field && field->DataType() == db::ftString
+                                  ? int(std::ceil(chars * codeWidth))
+                                  : chars * digitWidth;
+            width = std::max(valuesWidth, metrics.horizontalAdvance(columnTitle(c))) + 12;
         }
         setColumnWidth(c, width);
     }
@@ -264,6 +286,17 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     selectedColumn_ = current.column();
     if (!previous.isValid() || current.row() != previous.row())
         moveDataSetTo(current.row());
+}
+
+void TDBGrid::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    QTableView::setSelection(rect, command);
+    // The highlight is the current cell. A key or a click selects the cell
+    // it moves to after making it current; where the grid refused the move
+    // (the cell left holds a refused value), the current cell stayed, and so
+    // does the highlight.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void TDBGrid::moveDataSetTo(int row) {

@@ -70,11 +70,14 @@ class TDBGrid : public TWidgetControl<QTableView> {
     // the error box and the editor stays. Returns whether it was written.
     bool commitCellEditor();
     void columnsChanged();
+    // Repaints the header of the row (its current-record mark changed).
+    void updateRowHeader(int row);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -109,7 +109,7 @@ void DBGridModel::valuesChanged() {
     const int row = currentRow();
     for (int changed : {markedRow_, row})
         if (changed >= 0 && changed < rows_)
-            emit headerDataChanged(Qt::Vertical, changed, changed);
+            grid_->updateRowHeader(changed);
     markedRow_ = row;
 }
 

@@ -6,7 +6,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QStyle>
 
 #include "dbtool/tests/file_query.h"
 #include "niagora_fixture.h"
@@ -186,6 +189,39 @@ TEST_F(SaleWindows, InvoiceNumberThatExistsIsRefusedAndTheNewSaleStaysPending) {
                   "Tablejual (jual6.db): Key violation (a row with this key is stored already)."});
     EXPECT_EQ(DataModule3->Tablejual->State(), db::dsInsert);
     EXPECT_EQ(entry->DBEdit1->Text(), "F0002");
+}
+
+// Item codes of the full seven characters show whole in both lines grids (a
+// column without a width of its own fits its field's display width).
+bool showsWhole(const ui::TDBGrid* grid, int row, int column) {
+    const QModelIndex cell = grid->model()->index(row, column);
+    // A cell's text is drawn inside the cell less the style's text margins
+    // and cut with an ellipsis where it is wider.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const qreal room = grid->visualRect(cell).width() - 2 * margin;
+    return QFontMetricsF(grid->font()).horizontalAdvance(cell.data().toString()) <= room;
+}
+
+TEST_F(NiagoraTest, SevenCharacterItemCodesShowWholeInTheLinesGrids) {
+    createTables();
+    dir.insert("barang6.DB", {{"BRG0001", "Sabun Mandi", 4500}, {"BRG0002", "Pasta Gigi", 12000}});
+    dir.insert("pelanggan6.db", {{"P01", "Andi", "Jl. Braga 10"}});
+    dir.insert("jual6.db", {{"F0001", QDate(2026, 12, 11), "Y", "P01"}});
+    dir.insert("djual6.db", {{"F0001", "BRG0001", 3}, {"F0001", "BRG0002", 1}});
+    start();
+    auto* entry = open<TFrmTransJual>(FrmUtama->Penjualan1);
+    auto* inquiry = open<TFrmDataJual>(FrmUtama->Penjualan2);
+
+    for (ui::TDBGrid* lines : {entry->DBGrid1, inquiry->DBGrid2}) {
+        SCOPED_TRACE(lines->ParentForm()->Name().toStdString());
+        ASSERT_EQ(columnTitles(lines).at(1), "Kodebrg");
+        ASSERT_EQ(lines->model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(rowTexts(lines, row).at(1), row == 0 ? "BRG0001" : "BRG0002");
+            EXPECT_TRUE(showsWhole(lines, row, 1))
+                << "the code is cut in a column " << lines->columnWidth(1) << " pixels wide";
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QTest>
+#include <functional>
 
 #include "browse/common/grid_window.h"
 #include "browse/common/testing/grid_actions.h"
@@ -113,6 +114,67 @@ TEST_F(KulakraPurchasesGridTest, LookupAndComputedColumnsCannotBeTypedInto) {
         EXPECT_EQ(rowTexts(grid, 0), before);
         EXPECT_EQ(DataModule2->Tablepembelian->State(), db::dsBrowse);
     }
+}
+
+// "1O" typed for 10 into the second row's quantity, then Up: the box, and the
+// cell stays in edit on its row with the highlight there. After Escape the
+// highlight, the row mark and what typing changes are the same row.
+TEST_F(KulakraTest, ARefusedQuantityKeepsTheHighlightOnItsRow) {
+    createTables({{"P0001", QDate(2012, 5, 2), "S01", "K01", 9.0},
+                  {"P0002", QDate(2012, 5, 3), "S02", "K02", 4.0},
+                  {"P0003", QDate(2012, 5, 4), "S01", "K03", 2.0}});
+    startKulakra();
+    browsetest::chooseMenuItem(Form1->Pembelian1);
+    auto* window = dynamic_cast<browse::GridWindow*>(Form1->ActiveMDIChild());
+    ASSERT_NE(window, nullptr);
+    ui::TDBGrid* grid = window->DBGrid1;
+    QAbstractItemModel* model = grid->model();
+    auto highlighted = [grid] {
+        QList<int> rows;
+        for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
+            rows << index.row();
+        return rows;
+    };
+    auto markedRows = [model] {
+        QList<int> rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (!model->headerData(row, Qt::Vertical).toString().isEmpty())
+                rows << row;
+        return rows;
+    };
+
+    browsetest::clickCell(grid, 1, kJml);
+    uitest::typeText("1O");
+    // Up, then a click on the first row: each is refused with the box.
+    const std::function<void()> leaving[] = {
+        [] { uitest::typeKey(Qt::Key_Up); },
+        [grid, model] {
+            uitest::click(grid->viewport(), grid->visualRect(model->index(0, kJml)).center());
+        },
+    };
+    for (size_t i = 0; i < std::size(leaving); ++i) {
+        SCOPED_TRACE(i == 0 ? "Up" : "a click on the first row");
+        leaving[i]();
+        EXPECT_EQ(script.errors(),
+                  QStringList(int(i) + 1, "'1O' is not a valid floating point value"));
+        EXPECT_EQ(grid->currentIndex(), model->index(1, kJml));
+        EXPECT_EQ(highlighted(), QList<int>{1}) << "the highlight left the refused row";
+        EXPECT_EQ(markedRows(), QList<int>{1});
+        ASSERT_NE(browsetest::cellEditor(grid), nullptr) << "the cell is not in edit";
+        EXPECT_EQ(browsetest::cellEditor(grid)->text(), "1O");
+    }
+
+    uitest::typeKey(Qt::Key_Escape);
+    EXPECT_EQ(highlighted(), QList<int>{1});
+    EXPECT_EQ(markedRows(), QList<int>{1});
+    uitest::typeText("7");
+    uitest::typeKey(Qt::Key_Up);
+    EXPECT_EQ(script.errors().size(), 2) << script.errors().join("\n").toStdString();
+    EXPECT_EQ(rowTexts(grid, 1).at(kJml), "7");
+    EXPECT_EQ(rowTexts(grid, 0).at(kJml), "9");
+    EXPECT_EQ(grid->currentIndex(), model->index(0, kJml)) << "Up did not move";
+    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_EQ(markedRows(), QList<int>{0});
 }
 
 }  // namespace

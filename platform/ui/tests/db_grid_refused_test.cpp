@@ -51,6 +51,8 @@ class DBGridRefusedTest : public uitest::StoreTables {
     // The refused text is back in its cell's editor, all of it selected.
     void expectRefusedTextInEdit(TDBGrid* grid, int row, int column, const QString& text) {
         EXPECT_EQ(grid->currentIndex(), at(grid, row, column));
+        EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{at(grid, row, column)})
+            << "the highlight is not on the refused cell";
         QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "the cell is not in edit";
         EXPECT_TRUE(grid->isAncestorOf(editor));

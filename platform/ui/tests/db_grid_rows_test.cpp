@@ -8,8 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "store_tables.h"
@@ -22,6 +23,20 @@ using namespace ui;
 using uitest::typeKey;
 
 constexpr int kMoreItems = 2000;
+
+// Gathers the regions a widget paints.
+class HeaderRepaints : public QObject {
+  public:
+    explicit HeaderRepaints(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 class DBGridRowsTest : public uitest::StoreTables {
   protected:
@@ -122,35 +137,38 @@ TEST_F(DBGridRowsTest, TheRowHeaderMarkFollowsTheCurrentRecordAndItsState) {
             shown << model->headerData(row, Qt::Vertical).toString();
         return shown;
     };
-    QSignalSpy told(model, &QAbstractItemModel::headerDataChanged);
-    auto toldOf = [&told](int row) {
-        for (const QList<QVariant>& signal : told)
-            if (signal[1].toInt() <= row && row <= signal[2].toInt())
-                return true;
-        return false;
+    QHeaderView* header = grid->verticalHeader();
+    HeaderRepaints repainted(header->viewport());
+    auto repaintedRow = [&](int row) {
+        uitest::settle();
+        const QRect section(0, header->sectionViewportPosition(row), header->viewport()->width(),
+                            header->sectionSize(row));
+        return repainted.region.intersects(section);
     };
     const QString mark = QStringLiteral("\u25B6");
     EXPECT_EQ(marks(), (QStringList{mark, "", "", "", ""}));
 
+    repainted.region = QRegion();
     Tablebrg.MoveBy(2);
-    EXPECT_TRUE(toldOf(0)) << "the row left keeps its mark on the screen";
-    EXPECT_TRUE(toldOf(2));
+    EXPECT_TRUE(repaintedRow(0)) << "the row left keeps its mark on the screen";
+    EXPECT_TRUE(repaintedRow(2));
     EXPECT_EQ(marks(), (QStringList{"", "", mark, "", ""}));
 
-    told.clear();
+    repainted.region = QRegion();
     Tablebrg.Edit();
-    EXPECT_TRUE(toldOf(2));
+    EXPECT_TRUE(repaintedRow(2));
     EXPECT_EQ(marks(), (QStringList{"", "", "I", "", ""}));
     Tablebrg.Cancel();
 
-    // After the rows were read again (a new row), the row left is told of.
+    // After the rows were read again (a new row), the row left is repainted.
     Tablebrg.Append();
     Tablebrg.FieldByName("KodeBrg")->SetAsString("A0003");
     Tablebrg.Post();
-    told.clear();
+    uitest::settle();
+    repainted.region = QRegion();
     Tablebrg.First();
-    EXPECT_TRUE(toldOf(2));
-    EXPECT_TRUE(toldOf(0));
+    EXPECT_TRUE(repaintedRow(2));
+    EXPECT_TRUE(repaintedRow(0));
     EXPECT_EQ(marks(), (QStringList{mark, "", "", "", ""}));
 }
 
