@@ -8,28 +8,25 @@
 // again; a new customer chosen by name for a sale; lines typed under a sale
 // of 1,500 lines. After each save every row of the four table files is read
 // back with plain SQLite: exactly the rows saved changed, and the window
-// shows the row saved.
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScrollBar>
-
+// shows the row saved. The fixture and the master windows' test bodies are
+// shared with the other MDI program's tests (testing/master_window_saves.h).
 #include "dbtool/tests/file_rows.h"
 #include "niagora_fixture.h"
 #include "sales/frmmstpelanggan.h"
 #include "sales/frmtransjual.h"
+#include "testing/master_window_saves.h"
 #include "ui/db_edit.h"
 #include "ui/db_navigator.h"
 
 namespace niagoratest {
 namespace {
 
-using dbtool::testing::firstColumn;
 using dbtool::testing::firstDifference;
 using dbtool::testing::queryRows;
 using niagora::TFrmUtama;
+using uitest::press;
 
-const QStringList kFiles{"barang6.DB", "pelanggan6.db", "jual6.db", "djual6.db"};
+using Tables = mastertest::LargeTables<NiagoraTest, TFrmUtama, niagora::TDataModule3>;
 
 // The code of the stored item, customer or sale numbered n (from 0). Item
 // and sale codes are even, so that odd ones fall between them; customer
@@ -44,117 +41,39 @@ QString customerCode(int n) {
 
 // 5,000 rows in each file. Sale F0000 holds the first 1,500 lines, F0002 to
 // F7000 one line each.
-const char* const kFill[][2] = {
-    {"barang6.DB",
-     "INSERT INTO barang6 SELECT printf('B%04d', 2 * i), "
-     "printf('Barang %04d', 2 * i), 1000 + i FROM n"},
-    {"pelanggan6.db",
-     "INSERT INTO pelanggan6 SELECT char(65 + i / 200, 65 + i / 10 % 20, "
-     "48 + i % 10), printf('Lgn %d', i), printf('Jl. Pasar %d', i) FROM n"},
-    {"jual6.db",
-     "INSERT INTO jual6 SELECT printf('F%04d', 2 * i), "
-     "date('2005-01-01', printf('+%d days', i % 365)), "
-     "CASE WHEN i % 2 THEN 'T' ELSE 'Y' END, "
-     "char(65 + i / 200, 65 + i / 10 % 20, 48 + i % 10) FROM n"},
-    {"djual6.db",
-     "INSERT INTO djual6 SELECT CASE WHEN i < 1500 THEN 'F0000' "
-     "ELSE printf('F%04d', 2 * (i - 1499)) END, printf('B%04d', 2 * ((i * 7) % 5000)), "
-     "i % 50 + 1 FROM n"},
+const Tables::Program kNiagora{
+    {
+        {"barang6.DB",
+         "INSERT INTO barang6 SELECT printf('B%04d', 2 * i), "
+         "printf('Barang %04d', 2 * i), 1000 + i FROM n"},
+        {"pelanggan6.db",
+         "INSERT INTO pelanggan6 SELECT char(65 + i / 200, 65 + i / 10 % 20, "
+         "48 + i % 10), printf('Lgn %d', i), printf('Jl. Pasar %d', i) FROM n"},
+        {"jual6.db",
+         "INSERT INTO jual6 SELECT printf('F%04d', 2 * i), "
+         "date('2005-01-01', printf('+%d days', i % 365)), "
+         "CASE WHEN i % 2 THEN 'T' ELSE 'Y' END, "
+         "char(65 + i / 200, 65 + i / 10 % 20, 48 + i % 10) FROM n"},
+        {"djual6.db",
+         "INSERT INTO djual6 SELECT CASE WHEN i < 1500 THEN 'F0000' "
+         "ELSE printf('F%04d', 2 * (i - 1499)) END, printf('B%04d', 2 * ((i * 7) % 5000)), "
+         "i % 50 + 1 FROM n"},
+    },
+    &niagora::FrmUtama,
+    &niagora::DataModule3,
 };
 
-QString joined(const QStringList& values) {
-    return values.join('|');
-}
-
-class LargeTables : public NiagoraTest {
+class LargeTables : public Tables {
   protected:
-    void SetUp() override {
-        for (const auto& [file, insert] : kFill) {
-            dir.create(dbtool::DirectoryKind::Common, file);
-            const QString error = dbtool::testing::execute(
-                dir.filePath(file),
-                QString("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
-                        "WHERE i < 4999) %1; COMMIT;")
-                    .arg(insert));
-            ASSERT_TRUE(error.isEmpty()) << file << ": " << error.toStdString();
-        }
-        start();
-        stored = std::make_unique<dbtool::testing::RowChanges>(dir.path(), kFiles);
-    }
+    LargeTables() : Tables(kNiagora) {}
 
-    // Brings the window to the front as a click on its title bar does, and
-    // scrolls the main window back to its left edge, where the window lies
-    // (a window opened after it made the main window scroll to the right).
-    void turnTo(ui::TForm* window) {
-        for (QMdiSubWindow* sub : FrmUtama->mdiArea()->subWindowList())
-            if (sub->widget() == window)
-                FrmUtama->mdiArea()->setActiveSubWindow(sub);
-        FrmUtama->mdiArea()->horizontalScrollBar()->setValue(0);
-        uitest::settle();
-        EXPECT_EQ(FrmUtama->ActiveMDIChild(), window);
-    }
-    // Clicks into the edit and types the text over what it shows.
-    static void typeOver(ui::TDBEdit* edit, const QString& text) {
-        uitest::click(edit);
-        ASSERT_EQ(QApplication::focusWidget(), edit) << "the click did not reach the edit";
-        uitest::typeKey(Qt::Key_A, Qt::ControlModifier);
-        uitest::typeText(text);
-    }
-    static void press(ui::TDBNavigator* navigator, ui::TNavigateBtn button) {
-        QWidget* target = navigator->button(button);
-        ASSERT_TRUE(target->isEnabled()) << "navigator button " << button << " is disabled";
-        QWidget* window = target->window();
-        ASSERT_EQ(window->childAt(target->mapTo(window, target->rect().center())), target)
-            << "navigator button " << button << " is covered or out of view";
-        uitest::click(target);
-    }
-    // Scrolls the grid to the cell and clicks it.
-    static void clickCell(ui::TDBGrid* grid, int row, int column) {
-        const QModelIndex index = grid->model()->index(row, column);
-        grid->scrollTo(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-        uitest::settle();
-    }
-
-    QStringList fileKeys(const QString& file, const QString& select) {
-        return firstColumn(dir.filePath(file), select);
-    }
-    // The field of every row the table shows, in its order, read without
-    // moving it.
-    static QStringList shownKeys(db::TDataSet* table, const QString& field) {
-        QStringList keys;
-        const db::TField* f = table->FieldByName(field);
-        for (int row = 0; row < table->displayRowCount(); ++row)
-            keys << table->displayValue(row, f).toString();
-        return keys;
-    }
-
-    std::unique_ptr<dbtool::testing::RowChanges> stored;
+    void startProgram() override { start(); }
+    ui::TForm* openWindow(ui::TMenuItem* entry) override { return open<ui::TForm>(entry); }
 };
 
 // ------------------------------------------------------------ master windows
 
-struct MasterCase {
-    const char* name;
-    ui::TMenuItem* TFrmUtama::*entry;    // opens the master window
-    ui::TMenuItem* TFrmUtama::*inquiry;  // opens the list of the same table
-    db::TTable* niagora::TDataModule3::*table;
-    QString file;
-    QString key;
-    QString (*code)(int n);
-    QStringList firstNew;   // typed into the three edits: a code between two
-    QStringList secondNew;  // ... and one past every code
-    QString toMiddle;       // a code between two in the middle
-    QString toFront;        // a code between two near the front
-    QString otherRow;       // added by another program before the third
-    QStringList thirdNew;   // typed after that: a code between two
-};
-
-void PrintTo(const MasterCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const MasterCase kMasters[] = {
+const Tables::Master kMasters[] = {
     {"Items", &TFrmUtama::Barang1, &TFrmUtama::Barang2, &niagora::TDataModule3::Tablebarang,
      "barang6.DB", "Kodebrg", itemCode, QStringList{"B5001", "Sabun Cair", "12500"},
      QStringList{"C0001", "Teh Celup", "4200.5"}, "B5003", "B0003", "'B7001', 'Lain', 1",
@@ -165,191 +84,26 @@ const MasterCase kMasters[] = {
      "AU0", "'QV1', 'Lain', 'Jl. Lain 1'", QStringList{"HU3", "Tiga", "Jl. Tiga 3"}},
 };
 
-class MasterWindowTest : public LargeTables {
-  protected:
-    void openMaster(const MasterCase& c) {
-        master = &c;
-        window = open<ui::TForm>(FrmUtama->*(c.entry));
-        ASSERT_NE(window, nullptr);
-        for (int i = 0; i < 3; ++i) {
-            edits[i] = window->findChild<ui::TDBEdit*>(QString("DBEdit%1").arg(i + 1));
-            ASSERT_NE(edits[i], nullptr);
-        }
-        navigator = window->findChild<ui::TDBNavigator*>("DBNavigator1");
-        ASSERT_NE(navigator, nullptr);
-    }
-    db::TTable* table() const { return DataModule3->*(master->table); }
-    QStringList shown() const { return {edits[0]->Text(), edits[1]->Text(), edits[2]->Text()}; }
-    QString fileTable() const { return QFileInfo(master->file).baseName(); }
-    QStringList keys() {
-        return fileKeys(master->file,
-                        QString("SELECT %1 FROM %2 ORDER BY %1").arg(master->key, fileTable()));
-    }
+using NewMasterRecords = mastertest::NewMasterRecords<LargeTables>;
 
-    // The window shows the stored row with that code where the file has it:
-    // its values in the edits, and the navigator moves from it to the rows
-    // beside it in the file and back.
-    void expectShowsStored(const QString& code) {
-        const QList<QVariantList> rows = queryRows(
-            dir.filePath(master->file),
-            QString("SELECT * FROM %1 WHERE %2 = '%3'").arg(fileTable(), master->key, code));
-        ASSERT_EQ(rows.size(), 1) << code.toStdString() << " is not stored";
-        QStringList values;
-        for (const QVariant& v : rows.first())
-            values << v.toString();
-        EXPECT_EQ(shown(), values);
-        EXPECT_EQ(table()->State(), db::dsBrowse);
-        const QStringList order = keys();
-        const int at = order.indexOf(code);
-        EXPECT_EQ(table()->RecNo(), at + 1);
-        EXPECT_EQ(navigator->button(ui::nbPrior)->isEnabled(), at > 0);
-        if (at + 1 < order.size()) {
-            press(navigator, ui::nbNext);
-            EXPECT_EQ(edits[0]->Text(), order[at + 1]) << "the row after " << code.toStdString();
-            press(navigator, ui::nbPrior);
-        } else {
-            // Next on the last row finds no row after it and stays.
-            press(navigator, ui::nbNext);
-            EXPECT_EQ(shown(), values) << "Next left the last row";
-            EXPECT_FALSE(navigator->button(ui::nbNext)->isEnabled());
-        }
-        if (at > 0) {
-            press(navigator, ui::nbPrior);
-            EXPECT_EQ(edits[0]->Text(), order[at - 1]) << "the row before " << code.toStdString();
-            press(navigator, ui::nbNext);
-        }
-        EXPECT_EQ(shown(), values) << "moving away and back did not come back";
-    }
-    void expectViewIsTheFile() {
-        EXPECT_EQ(firstDifference(shownKeys(table(), master->key), keys()), "");
-    }
-
-    const MasterCase* master = nullptr;
-    ui::TForm* window = nullptr;
-    ui::TDBEdit* edits[3] = {};
-    ui::TDBNavigator* navigator = nullptr;
-};
-
-class NewMasterRecords : public MasterWindowTest,
-                         public ::testing::WithParamInterface<MasterCase> {};
-
-// Three new records, each begun with the navigator's Insert, typed into the
-// edits and posted with its Post, then edited and posted again: the first
-// after the restart (a code in the middle), the second after every other,
-// the third after another program added a row. After each save the window
-// shows the record saved, and Next and Prior go from it to the rows the file
-// has beside it and back.
 TEST_P(NewMasterRecords, AreStoredOnceShownAndEditedInPlace) {
-    const MasterCase& c = GetParam();
-    openMaster(c);
-    for (const QStringList& typed : {c.firstNew, c.secondNew, c.thirdNew}) {
-        SCOPED_TRACE(typed.first().toStdString());
-        if (typed == c.thirdNew) {
-            // Another program adds a row first: the next post here reads the
-            // table again, and the row posted is the current one.
-            ASSERT_EQ(dbtool::testing::execute(
-                          dir.filePath(c.file),
-                          QString("INSERT INTO %1 VALUES (%2)").arg(fileTable(), c.otherRow)),
-                      "");
-            stored->next();
-        }
-        press(navigator, ui::nbInsert);
-        typeOver(edits[0], typed[0]);
-        for (int i = 1; i < 3; ++i) {
-            // Tab selects the next edit's text, and the typing replaces it.
-            uitest::typeKey(Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), edits[i]);
-            uitest::typeText(typed[i]);
-        }
-        press(navigator, ui::nbPost);
-        EXPECT_EQ(stored->next(), QStringList{c.file + " + " + joined(typed)});
-        expectShowsStored(typed[0]);
-
-        // Edited next, it is the row that changes.
-        QStringList edited = typed;
-        edited[1] = typed[1] + " X";
-        typeOver(edits[1], edited[1]);
-        press(navigator, ui::nbPost);
-        EXPECT_EQ(stored->next(),
-                  QStringList{c.file + ' ' + joined(typed) + " -> " + joined(edited)});
-        expectShowsStored(typed[0]);
-        EXPECT_TRUE(stored->next().isEmpty());
-    }
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    expectViewIsTheFile();
+    newRecordsAreStoredOnceShownAndEditedInPlace(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Masters, NewMasterRecords, ::testing::ValuesIn(kMasters),
-                         [](const ::testing::TestParamInfo<MasterCase>& info) {
-                             return info.param.name;
-                         });
+                         NewMasterRecords::name);
 
-// An edit of a stored row reached with the navigator's Next from the first
-// row (only the rows passed are read) or by a click in the inquiry window's
-// grid (which shows them all), of its name or of its code (which moves it to
-// another part of the order).
-struct StoredEdit {
-    const char* name;
-    int position;  // from 1
-    bool byList;
-    bool code;
-};
-
-void PrintTo(const StoredEdit& e, std::ostream* os) {
-    *os << e.name;
-}
-
-const StoredEdit kStoredEdits[] = {
-    {"NameAt512ByNext", 512, false, false}, {"NameAt513ByNext", 513, false, false},
-    {"CodeAt512ByNext", 512, false, true},  {"CodeAt513ByNext", 513, false, true},
-    {"NameAt512InList", 512, true, false},  {"NameAt513InList", 513, true, false},
-    {"CodeAt513InList", 513, true, true},   {"NameAt2500InList", 2500, true, false},
-    {"CodeAt2500InList", 2500, true, true},
-};
-
-class StoredMasterRecord
-    : public MasterWindowTest,
-      public ::testing::WithParamInterface<std::tuple<MasterCase, StoredEdit>> {};
+using StoredMasterRecord = mastertest::StoredMasterRecord<LargeTables>;
 
 TEST_P(StoredMasterRecord, EditedAfterARestartIsStoredInPlace) {
     const auto& [c, e] = GetParam();
-    openMaster(c);
-    if (e.byList) {
-        auto* list = open<ui::TForm>(FrmUtama->*(c.inquiry));
-        ASSERT_NE(list, nullptr);
-        auto* grid = list->findChild<ui::TDBGrid*>("DBGrid1");
-        ASSERT_NE(grid, nullptr);
-        clickCell(grid, e.position - 1, 0);
-        turnTo(window);
-    } else {
-        for (int i = 1; i < e.position; ++i)
-            press(navigator, ui::nbNext);
-    }
-    const QStringList before = shown();
-    ASSERT_EQ(before[0], c.code(e.position - 1));
-    QStringList after = before;
-    if (e.code) {
-        // Into another block of the order: the middle, or near the front.
-        after[0] = e.position > 2000 ? c.toFront : c.toMiddle;
-        typeOver(edits[0], after[0]);
-    } else {
-        after[1] = "Diubah";
-        typeOver(edits[1], after[1]);
-    }
-    press(navigator, ui::nbPost);
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    EXPECT_EQ(stored->next(), QStringList{c.file + ' ' + joined(before) + " -> " + joined(after)});
-    expectShowsStored(after[0]);
-    expectViewIsTheFile();
+    storedRecordEditedAfterARestartIsStoredInPlace(c, e);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masters, StoredMasterRecord,
                          ::testing::Combine(::testing::ValuesIn(kMasters),
-                                            ::testing::ValuesIn(kStoredEdits)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
-                         });
+                                            ::testing::ValuesIn(mastertest::kStoredEdits)),
+                         StoredMasterRecord::name);
 
 // ----------------------------------------------------------------- sales
 
@@ -485,22 +239,12 @@ TEST_F(Sales, ANewSaleIsStoredOnceEditedInPlaceAndGetsItsLines) {
 TEST_F(Sales, ANewCustomerIsChosenByNameForASale) {
     auto* customers = open<niagora::TFrmMstPelanggan>(FrmUtama->Pelanggan1);
     ASSERT_NE(customers, nullptr);
-    press(customers->DBNavigator1, ui::nbInsert);
-    typeOver(customers->DBEdit1, "MU7");
-    uitest::typeKey(Qt::Key_Tab);
-    uitest::typeText("Zaenal");
-    uitest::typeKey(Qt::Key_Tab);
-    uitest::typeText("Jl. Z 7");
-    press(customers->DBNavigator1, ui::nbPost);
+    typeNewRecord(customers->DBNavigator1, customers->DBEdit1, {"MU7", "Zaenal", "Jl. Z 7"});
     EXPECT_EQ(stored->next(), QStringList{"pelanggan6.db + MU7|Zaenal|Jl. Z 7"});
     EXPECT_EQ(DataModule3->Tablepelanggan->RecNo(), 2601);
 
     turnTo(entry);
-    uitest::click(entry->DBLookupComboBox1);
-    ASSERT_TRUE(entry->DBLookupComboBox1->view()->isVisible()) << "the list did not open";
-    uitest::typeText("Z");
-    EXPECT_EQ(entry->DBLookupComboBox1->view()->currentIndex().data().toString(), "Zaenal");
-    uitest::typeKey(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(chooseByFirstLetter(entry->DBLookupComboBox1, "Zaenal"));
     EXPECT_EQ(entry->DBEdit3->Text(), "MU7");
     press(navigator, ui::nbPost);
     EXPECT_EQ(stored->next(),

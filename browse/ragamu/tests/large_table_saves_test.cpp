@@ -7,168 +7,54 @@
 // customer found by its first letter in the sales grid's list. After each
 // save every row of the three table files is read back with plain SQLite:
 // exactly the rows saved changed, and the grid's current row is the row
-// saved.
+// saved. The test bodies are the browse programs' (large_grid_tables.h);
+// here are Ragamu's files, windows and rows.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
-
-#include "browse/common/grid_window.h"
-#include "browse/common/testing/grid_actions.h"
-#include "dbtool/tests/file_rows.h"
+#include "browse/common/testing/large_grid_tables.h"
 #include "ragamu_fixture.h"
-#include "ui/testing/window_test_support.h"
 
 namespace ragamutest {
 namespace {
 
-using browsetest::rowTexts;
-using dbtool::testing::firstColumn;
-using dbtool::testing::firstDifference;
-using dbtool::testing::queryRows;
-
-const QStringList kFiles{"lgn.db", "barang.db", "jual1.db"};
+using Tables = browsetest::LargeGridTables<RagamuTest, ragamu::TMenuUtama, ragamu::TDataModule2>;
 
 // 5,000 rows in each file, every code even so that odd ones fall between
 // them: customers 0000 to 9998, items B0000 to B9998, sale rows J0000 to
 // J9998, each of one item to one customer.
-const char* const kFill[][2] = {
-    {"lgn.db",
-     "INSERT INTO lgn SELECT printf('%04d', 2 * i), printf('Pelanggan %04d', 2 * i), "
-     "printf('Jl. Pasar %d', i) FROM n"},
-    {"barang.db",
-     "INSERT INTO barang SELECT printf('B%04d', 2 * i), "
-     "printf('Barang %04d', 2 * i), 10 + i % 90 FROM n"},
-    {"jual1.db",
-     "INSERT INTO jual1 SELECT printf('J%04d', 2 * i), "
-     "date('2012-01-01', printf('+%d days', i % 366)), printf('%04d', 2 * (i % 7)), "
-     "printf('B%04d', 2 * (i % 11)), 1 + i % 30 FROM n"},
+const Tables::Program kRagamu{
+    {
+        {"lgn.db",
+         "INSERT INTO lgn SELECT printf('%04d', 2 * i), printf('Pelanggan %04d', 2 * i), "
+         "printf('Jl. Pasar %d', i) FROM n"},
+        {"barang.db",
+         "INSERT INTO barang SELECT printf('B%04d', 2 * i), "
+         "printf('Barang %04d', 2 * i), 10 + i % 90 FROM n"},
+        {"jual1.db",
+         "INSERT INTO jual1 SELECT printf('J%04d', 2 * i), "
+         "date('2012-01-01', printf('+%d days', i % 366)), printf('%04d', 2 * (i % 7)), "
+         "printf('B%04d', 2 * (i % 11)), 1 + i % 30 FROM n"},
+    },
+    ragamu::createForms,
+    &ragamu::MenuUtama,
+    &ragamu::DataModule2,
 };
 
-// Where a grid window's data go: its table and the file it is stored in.
-struct GridCase {
-    const char* name;
-    ui::TMenuItem* ragamu::TMenuUtama::*command;
-    db::TTable* ragamu::TDataModule2::*table;
-    QString file;
-    QString order;  // the file's key columns, in the table's order
-};
+const Tables::Grid kItems{"Items", &ragamu::TMenuUtama::Barang1, &ragamu::TDataModule2::Tablebrg,
+                          "barang.db", "KdBrg"};
+const Tables::Grid kCustomers{"Customers", &ragamu::TMenuUtama::Pelanggan1,
+                              &ragamu::TDataModule2::Tablelgn, "lgn.db", "KdLgn"};
+const Tables::Grid kSales{"Sales", &ragamu::TMenuUtama::Penjualan1,
+                          &ragamu::TDataModule2::Tablejual, "jual1.db", "NoJual, Kdbrg"};
 
-const GridCase kItems{"Items", &ragamu::TMenuUtama::Barang1, &ragamu::TDataModule2::Tablebrg,
-                      "barang.db", "KdBrg"};
-const GridCase kCustomers{"Customers", &ragamu::TMenuUtama::Pelanggan1,
-                          &ragamu::TDataModule2::Tablelgn, "lgn.db", "KdLgn"};
-const GridCase kSales{"Sales", &ragamu::TMenuUtama::Penjualan1, &ragamu::TDataModule2::Tablejual,
-                      "jual1.db", "NoJual, Kdbrg"};
-
-class LargeTables : public RagamuTest {
+class LargeTables : public Tables {
   protected:
-    void SetUp() override {
-        for (const char* file : {"lgn.db", "barang.db", "jual1.db"})
-            dir.create(dbtool::DirectoryKind::Common, file);
-        for (const auto& [file, insert] : kFill) {
-            const QString error = dbtool::testing::execute(
-                dir.filePath(file),
-                QString("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
-                        "WHERE i < 4999) %1; COMMIT;")
-                    .arg(insert));
-            ASSERT_TRUE(error.isEmpty()) << file << ": " << error.toStdString();
-        }
-        startRagamu();
-        stored = std::make_unique<dbtool::testing::RowChanges>(dir.path(), kFiles);
-    }
-
-    // Opens the window with its menu command (it becomes the active child).
-    void openWindow(const GridCase& c) {
-        grid_ = &c;
-        browsetest::chooseMenuItem(MenuUtama->*(c.command));
-        window = dynamic_cast<browse::GridWindow*>(MenuUtama->ActiveMDIChild());
-        ASSERT_NE(window, nullptr);
-        grid = window->DBGrid1;
-        navigator = window->DBNavigator1;
-    }
-    db::TTable* table() const { return DataModule2->*(grid_->table); }
-
-    static void press(ui::TDBNavigator* navigator, ui::TNavigateBtn button) {
-        QWidget* target = navigator->button(button);
-        ASSERT_TRUE(target->isEnabled()) << "navigator button " << button << " is disabled";
-        QWidget* window = target->window();
-        ASSERT_EQ(window->childAt(target->mapTo(window, target->rect().center())), target)
-            << "navigator button " << button << " is covered or out of view";
-        uitest::click(target);
-    }
-    // Goes to the grid's last row as a user does: a click in the grid,
-    // Ctrl+End, Home.
-    void toLastRow() {
-        browsetest::clickCell(grid, 0, 0);
-        uitest::typeKey(Qt::Key_End, Qt::ControlModifier);
-        uitest::typeKey(Qt::Key_Home);
-    }
-    // Types the texts into the current row's cells from the first column on,
-    // with Tab between them.
-    static void typeRow(const QStringList& texts) {
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (i > 0)
-                uitest::typeKey(Qt::Key_Tab);
-            uitest::typeText(texts[i]);
-        }
-    }
-
-    // The grid's current row is the row the table stands on, in browse, and
-    // shows these texts; the row stands where the file has it.
-    void expectCurrentRow(const QStringList& texts, const QString& where) {
-        const int row = grid->currentIndex().row();
-        EXPECT_EQ(table()->State(), db::dsBrowse);
-        EXPECT_EQ(row, table()->RecNo() - 1);
-        EXPECT_EQ(rowTexts(grid, row).mid(0, texts.size()), texts);
-        const QString fileTable = QFileInfo(grid_->file).baseName();
-        const int position =
-            queryRows(dir.filePath(grid_->file),
-                      QString("SELECT count(*) FROM %1 WHERE (%2) <= (SELECT %2 FROM %1 WHERE %3)")
-                          .arg(fileTable, grid_->order, where))
-                .first()
-                .first()
-                .toInt();
-        EXPECT_EQ(table()->RecNo(), position) << "the row is not where the file has it";
-    }
-    // Every row of the grid is the file's, in the file's order.
-    void expectGridIsTheFile() {
-        const db::TField* key = table()->Fields()[0];
-        QStringList shown;
-        for (int row = 0; row < table()->displayRowCount(); ++row)
-            shown << table()->displayValue(row, key).toString();
-        const QString first = grid_->order.section(',', 0, 0);
-        EXPECT_EQ(
-            firstDifference(shown, firstColumn(dir.filePath(grid_->file),
-                                               QString("SELECT %1 FROM %2 ORDER BY %3")
-                                                   .arg(first, QFileInfo(grid_->file).baseName(),
-                                                        grid_->order))),
-            "");
-    }
-
-    std::unique_ptr<dbtool::testing::RowChanges> stored;
-    const GridCase* grid_ = nullptr;
-    browse::GridWindow* window = nullptr;
-    ui::TDBGrid* grid = nullptr;
-    ui::TDBNavigator* navigator = nullptr;
+    LargeTables() : Tables(kRagamu) {}
 };
 
 // ------------------------------------------------------- items, customers
 
-struct MasterCase {
-    const GridCase* grid;
-    QStringList firstNew;   // typed into the new row's cells: a code between two
-    QStringList secondNew;  // ... and one past every code
-    QString stored;         // the code of the stored row numbered %1 (from 0)
-    QString otherRow;       // added by another program before the second new one
-    QString toMiddle;       // a code between two in the middle
-};
-
-void PrintTo(const MasterCase& c, std::ostream* os) {
-    *os << c.grid->name;
-}
-
-const MasterCase kMasters[] = {
+const Tables::Master kMasters[] = {
     {&kItems,
      {"B5001", "Sabun Cair", "12.5"},
      {"C0001", "Teh Celup", "4"},
@@ -183,280 +69,62 @@ const MasterCase kMasters[] = {
      "5003"},
 };
 
-QString numbered(const QString& pattern, int n) {
-    return pattern.arg(2 * n, 4, 10, QChar('0'));
-}
+using MasterGrid = browsetest::MasterGrid<LargeTables>;
 
-class MasterGrid : public LargeTables, public ::testing::WithParamInterface<MasterCase> {};
-
-// The first new row is typed into the row Down begins under the last one and
-// posted with Down (Escape then drops the row Down began next); it files
-// itself in the middle. Edited next and posted with the navigator, left and
-// found again. Then another program adds a row, and the second, after every
-// other, is begun with the navigator's Insert and posted with its Post.
 TEST_P(MasterGrid, NewRowsAreStoredOnceAndStayCurrent) {
-    const MasterCase& c = GetParam();
-    openWindow(*c.grid);
-    const QString key = c.grid->order;
-    auto where = [&](const QString& code) { return key + " = '" + code + "'"; };
-
-    toLastRow();
-    uitest::typeKey(Qt::Key_Down);
-    ASSERT_EQ(table()->State(), db::dsInsert);
-    typeRow(c.firstNew);
-    uitest::typeKey(Qt::Key_Down);
-    EXPECT_EQ(stored->next(), QStringList{c.grid->file + " + " + c.firstNew.join('|')});
-    uitest::typeKey(Qt::Key_Escape);
-    expectCurrentRow(c.firstNew, where(c.firstNew[0]));
-
-    // Edited next: the name cell typed over, the navigator's post.
-    browsetest::clickCell(grid, grid->currentIndex().row(), 1);
-    QStringList edited = c.firstNew;
-    edited[1] = c.firstNew[1] + " X";
-    uitest::typeText(edited[1]);
-    press(navigator, ui::nbPost);
-    EXPECT_EQ(stored->next(),
-              QStringList{c.grid->file + ' ' + c.firstNew.join('|') + " -> " + edited.join('|')});
-    expectCurrentRow(edited, where(c.firstNew[0]));
-
-    // Away and back: Next and Prior reach the rows the file has beside it.
-    const QString fileTable = QFileInfo(c.grid->file).baseName();
-    auto beside = [&](const char* function, const char* op) {
-        return firstColumn(dir.filePath(c.grid->file),
-                           QString("SELECT %1(%2) FROM %3 WHERE %2 %4 '%5'")
-                               .arg(function, key, fileTable, op, c.firstNew[0]))
-            .first();
-    };
-    press(navigator, ui::nbNext);
-    EXPECT_EQ(rowTexts(grid, grid->currentIndex().row())[0], beside("min", ">"));
-    press(navigator, ui::nbPrior);
-    press(navigator, ui::nbPrior);
-    EXPECT_EQ(rowTexts(grid, grid->currentIndex().row())[0], beside("max", "<"));
-    press(navigator, ui::nbNext);
-    expectCurrentRow(edited, where(c.firstNew[0]));
-
-    // Another program adds a row; the second, with the navigator's Insert and
-    // Post: the post reads the table again, and the row posted is current.
-    ASSERT_EQ(
-        dbtool::testing::execute(dir.filePath(c.grid->file),
-                                 QString("INSERT INTO %1 VALUES (%2)").arg(fileTable, c.otherRow)),
-        "");
-    stored->next();
-    // The keys go on in the grid after the navigator's click: Home to the
-    // first column, then the row typed.
-    press(navigator, ui::nbInsert);
-    ASSERT_EQ(table()->State(), db::dsInsert);
-    uitest::typeKey(Qt::Key_Home);
-    typeRow(c.secondNew);
-    press(navigator, ui::nbPost);
-    EXPECT_EQ(stored->next(), QStringList{c.grid->file + " + " + c.secondNew.join('|')});
-    expectCurrentRow(c.secondNew, where(c.secondNew[0]));
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    expectGridIsTheFile();
+    newMasterRowsAreStoredOnceAndStayCurrent(GetParam());
 }
 
-// A stored row's name typed over and posted, with Down or with the
-// navigator, in the middle and at the edge of the rows read first; and the
-// code of the 512th row typed over, which files the row in the middle.
 TEST_P(MasterGrid, StoredRowsEditedInTheGridAreStoredInPlace) {
-    const MasterCase& c = GetParam();
-    openWindow(*c.grid);
-    struct Edit {
-        int position;  // from 1
-        bool byDown;
-        int column;  // 0 the code, 1 the name
-    };
-    for (const Edit& e : {Edit{512, false, 1}, Edit{513, true, 1}, Edit{2500, false, 1},
-                          Edit{512, true, 1}, Edit{512, false, 0}}) {
-        SCOPED_TRACE(QString("row %1, column %2").arg(e.position).arg(e.column).toStdString());
-        const int row = e.position - 1;
-        const QString code = numbered(c.stored, row);
-        ASSERT_EQ(browsetest::rowTexts(grid, row)[0], code);
-        const QStringList before = rowTexts(grid, row);
-        QStringList after = before;
-        after[e.column] = e.column == 0
-                              ? c.toMiddle
-                              : "Diubah " + QString::number(e.position) + (e.byDown ? " D" : " N");
-        browsetest::clickCell(grid, row, e.column);
-        uitest::typeText(after[e.column]);
-        if (e.byDown)
-            uitest::typeKey(Qt::Key_Down);
-        else
-            press(navigator, ui::nbPost);
-        EXPECT_EQ(stored->next(),
-                  QStringList{c.grid->file + ' ' + before.join('|') + " -> " + after.join('|')});
-        if (e.byDown) {
-            EXPECT_EQ(rowTexts(grid, row), after);
-            EXPECT_EQ(grid->currentIndex().row(), row + 1);
-            EXPECT_EQ(table()->RecNo(), e.position + 1);
-        } else {
-            expectCurrentRow(after, c.grid->order + " = '" + after[0] + "'");
-        }
-    }
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    expectGridIsTheFile();
+    storedMasterRowsEditedInTheGridAreStoredInPlace(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Masters, MasterGrid, ::testing::ValuesIn(kMasters),
-                         [](const ::testing::TestParamInfo<MasterCase>& info) {
-                             return info.param.grid->name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Masters, MasterGrid, ::testing::ValuesIn(kMasters), MasterGrid::name);
 
 // ------------------------------------------------------------ sale rows
 
 // Columns of the sales grid.
 enum { kNoJual, kTanggal, kNamapelanggan, kNamabrg, kHarga, kJumlah };
 
-class SalesGrid : public LargeTables {
-  protected:
-    void SetUp() override {
-        LargeTables::SetUp();
-        openWindow(kSales);
-    }
-    // Types a sale row into the grid's current new row: its number and date,
-    // the customer and the item chosen from their lists, the quantity.
-    void typeSale(const QString& number, const QString& date, const QString& customer,
-                  const QString& item, const QString& quantity) {
-        ASSERT_EQ(table()->State(), db::dsInsert);
-        const int row = grid->currentIndex().row();
-        uitest::typeKey(Qt::Key_Home);
-        typeRow({number, date});
-        QComboBox* list = browsetest::openLookupList(grid, row, kNamapelanggan);
-        ASSERT_NE(list, nullptr);
-        browsetest::pickFromList(list, customer);
-        list = browsetest::openLookupList(grid, row, kNamabrg);
-        ASSERT_NE(list, nullptr);
-        browsetest::pickFromList(list, item);
-        browsetest::clickCell(grid, row, kJumlah);
-        uitest::typeText(quantity);
-    }
-    QString where(const QString& number, const QString& item) {
-        return QString("NoJual = '%1' AND Kdbrg = '%2'").arg(number, item);
-    }
+const Tables::Transactions kSaleRows{&kSales, kNoJual, kNamapelanggan, kNamabrg, kJumlah};
+
+const browsetest::NewTransactions kNewSales{
+    // Barang 0004 costs 12: 240 less 15 % from 20 pieces.
+    .first = {{"J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "20"},
+              "J5001|2012-03-15|0002|B0004|20",
+              {"J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "12", "20", "240", "36",
+               "204"}},
+    .editedQuantity = "19",
+    .editedStored = "J5001|2012-03-15|0002|B0004|19",
+    .editedShown = {"J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "12", "19", "228", "0",
+                    "228"},
+    .before = "J5000",
+    .after = "J5002",
+    .second = {{"K0001", "16/03/2012", "Pelanggan 0004", "Barang 0002", "3"},
+               "K0001|2012-03-16|0004|B0002|3",
+               {"K0001", "16/03/2012", "Pelanggan 0004", "Barang 0002", "11", "3", "33", "0",
+                "33"}},
+    .otherRow = "'J2501', '2012-03-17', '0006', 'B0006', 1",
+    .third = {{"J2503", "18/03/2012", "Pelanggan 0006", "Barang 0006", "2"},
+              "J2503|2012-03-18|0006|B0006|2",
+              {"J2503", "18/03/2012", "Pelanggan 0006", "Barang 0006"}},
 };
 
-// A new sale row under the last one, posted with Down, files itself in the
-// middle; its quantity edited next and posted with the navigator; away and
-// back; a second one begun with Insert and posted with the navigator after
-// every other; a third posted with Down after another program added a row.
+class SalesGrid : public LargeTables {};
+
 TEST_F(SalesGrid, NewRowsAreStoredOnceAndStayCurrent) {
-    toLastRow();
-    uitest::typeKey(Qt::Key_Down);
-    typeSale("J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "20");
-    uitest::typeKey(Qt::Key_Down);
-    EXPECT_EQ(stored->next(), QStringList{"jual1.db + J5001|2012-03-15|0002|B0004|20"});
-    uitest::typeKey(Qt::Key_Escape);
-    // Barang 0004 costs 12: 240 less 15 % from 20 pieces.
-    expectCurrentRow(
-        {"J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "12", "20", "240", "36", "204"},
-        where("J5001", "B0004"));
-
-    browsetest::clickCell(grid, grid->currentIndex().row(), kJumlah);
-    uitest::typeText("19");
-    press(navigator, ui::nbPost);
-    EXPECT_EQ(stored->next(), QStringList{"jual1.db J5001|2012-03-15|0002|B0004|20 -> "
-                                          "J5001|2012-03-15|0002|B0004|19"});
-    const QStringList edited{
-        "J5001", "15/03/2012", "Pelanggan 0002", "Barang 0004", "12", "19", "228", "0", "228"};
-    expectCurrentRow(edited, where("J5001", "B0004"));
-
-    const int row = grid->currentIndex().row();
-    press(navigator, ui::nbPrior);
-    EXPECT_EQ(rowTexts(grid, grid->currentIndex().row())[0], "J5000");
-    press(navigator, ui::nbNext);
-    press(navigator, ui::nbNext);
-    EXPECT_EQ(rowTexts(grid, grid->currentIndex().row())[0], "J5002");
-    press(navigator, ui::nbPrior);
-    EXPECT_EQ(grid->currentIndex().row(), row);
-    expectCurrentRow(edited, where("J5001", "B0004"));
-
-    press(navigator, ui::nbInsert);
-    typeSale("K0001", "16/03/2012", "Pelanggan 0004", "Barang 0002", "3");
-    press(navigator, ui::nbPost);
-    EXPECT_EQ(stored->next(), QStringList{"jual1.db + K0001|2012-03-16|0004|B0002|3"});
-    expectCurrentRow(
-        {"K0001", "16/03/2012", "Pelanggan 0004", "Barang 0002", "11", "3", "33", "0", "33"},
-        where("K0001", "B0002"));
-
-    ASSERT_EQ(dbtool::testing::execute(
-                  dir.filePath("jual1.db"),
-                  "INSERT INTO jual1 VALUES ('J2501', '2012-03-17', '0006', 'B0006', 1)"),
-              "");
-    stored->next();
-    toLastRow();
-    uitest::typeKey(Qt::Key_Down);
-    typeSale("J2503", "18/03/2012", "Pelanggan 0006", "Barang 0006", "2");
-    uitest::typeKey(Qt::Key_Down);
-    EXPECT_EQ(stored->next(), QStringList{"jual1.db + J2503|2012-03-18|0006|B0006|2"});
-    uitest::typeKey(Qt::Key_Escape);
-    expectCurrentRow({"J2503", "18/03/2012", "Pelanggan 0006", "Barang 0006"},
-                     where("J2503", "B0006"));
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    expectGridIsTheFile();
+    newTransactionsAreStoredOnceAndStayCurrent(kSaleRows, kNewSales);
 }
 
-// A stored row's quantity typed over and posted, with the navigator or with
-// Down, in the middle and at the edge of the rows read first.
 TEST_F(SalesGrid, StoredRowsEditedInTheGridAreStoredInPlace) {
-    for (const auto& [position, byDown] : {std::pair{512, false}, std::pair{513, true},
-                                           std::pair{2500, true}, std::pair{513, false}}) {
-        SCOPED_TRACE(position);
-        const int row = position - 1;
-        const QList<QVariantList> file =
-            queryRows(dir.filePath("jual1.db"),
-                      QString("SELECT * FROM jual1 WHERE rowid = %1").arg(position));
-        const QString before = dbtool::testing::rowText(file.first());
-        ASSERT_EQ(rowTexts(grid, row)[kNoJual], before.section('|', 0, 0));
-        browsetest::clickCell(grid, row, kJumlah);
-        const QString quantity = QString::number(40 + position % 7 + (byDown ? 1 : 0));
-        uitest::typeText(quantity);
-        if (byDown)
-            uitest::typeKey(Qt::Key_Down);
-        else
-            press(navigator, ui::nbPost);
-        const QString after = before.section('|', 0, 3) + '|' + quantity;
-        EXPECT_EQ(stored->next(), QStringList{"jual1.db " + before + " -> " + after});
-        EXPECT_EQ(rowTexts(grid, row)[kJumlah], quantity);
-        if (byDown) {
-            EXPECT_EQ(grid->currentIndex().row(), row + 1);
-            EXPECT_EQ(table()->RecNo(), position + 1);
-        } else {
-            expectCurrentRow({before.section('|', 0, 0)},
-                             where(before.section('|', 0, 0), before.section('|', 3, 3)));
-        }
-    }
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
-    expectGridIsTheFile();
+    storedTransactionsEditedInTheGridAreStoredInPlace(kSaleRows);
 }
 
 // A customer added in the customers' window is found by its first letter in
 // the sales grid's customer list and stored in a sale row.
 TEST_F(LargeTables, ANewCustomerIsFoundInTheSalesGridsList) {
-    openWindow(kCustomers);
-    press(navigator, ui::nbInsert);
-    uitest::typeKey(Qt::Key_Home);
-    typeRow({"5003", "Zainab", "Jl. Baru 3"});
-    press(navigator, ui::nbPost);
-    EXPECT_EQ(stored->next(), QStringList{"lgn.db + 5003|Zainab|Jl. Baru 3"});
-    expectCurrentRow({"5003", "Zainab", "Jl. Baru 3"}, "KdLgn = '5003'");
-
-    openWindow(kSales);
-    browsetest::clickCell(grid, 511, kNoJual);
-    const QString sale = rowTexts(grid, 511)[kNoJual];
-    QComboBox* list = browsetest::openLookupList(grid, 511, kNamapelanggan);
-    ASSERT_NE(list, nullptr);
-    uitest::typeText("Z");
-    EXPECT_EQ(list->view()->currentIndex().data().toString(), "Zainab");
-    uitest::typeKey(Qt::Key_Return);
-    press(navigator, ui::nbPost);
-    const QStringList changes = stored->next();
-    ASSERT_EQ(changes.size(), 1);
-    EXPECT_TRUE(changes[0].startsWith("jual1.db " + sale)) << changes[0].toStdString();
-    EXPECT_TRUE(changes[0].section(" -> ", 1).section('|', 2, 2) == "5003")
-        << changes[0].toStdString();
-    EXPECT_EQ(rowTexts(grid, 511)[kNamapelanggan], "Zainab");
-    EXPECT_EQ(grid->currentIndex().row(), 511);
-    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    aNewPartyIsFoundInTheTransactionGridsList(kCustomers, {"5003", "Zainab", "Jl. Baru 3"},
+                                              kSaleRows);
 }
 
 }  // namespace

@@ -97,4 +97,13 @@ void click(QWidget* widget, QPoint at) {
     settle();
 }
 
+void press(ui::TDBNavigator* navigator, ui::TNavigateBtn button) {
+    QWidget* target = navigator->button(button);
+    ASSERT_TRUE(target->isEnabled()) << "navigator button " << button << " is disabled";
+    QWidget* window = target->window();
+    ASSERT_EQ(window->childAt(target->mapTo(window, target->rect().center())), target)
+        << "navigator button " << button << " is covered or out of view";
+    click(target);
+}
+
 }  // namespace uitest

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/db_navigator.h"
+
 namespace uitest {
 
 // Handles the events waiting now (queued calls, deferred deletions,
@@ -30,5 +32,9 @@ void tapAlt();
 // Clicks the widget at the point (its centre when none is given) through its
 // window, as the window system delivers a click; lets the events run.
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
+// Clicks the navigator's button at its centre, as a user does. Fails the
+// test and clicks nothing when the button is disabled, or covered or out of
+// view so that the click would reach another widget.
+void press(ui::TDBNavigator* navigator, ui::TNavigateBtn button);
 
 }  // namespace uitest

@@ -68,6 +68,16 @@ inline QString execute(const QString& path, const QString& sql) {
     return message;
 }
 
+// Runs the statement in one transaction with the numbers 0 to count - 1 as
+// the rows of a table n(i) it can select from ("INSERT INTO t SELECT ...
+// FROM n"), the quick way to fill a table file with many rows. Returns
+// SQLite's error message, empty on success.
+inline QString executeOverNumbers(const QString& path, int count, const QString& statement) {
+    return execute(path, QStringLiteral("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT "
+                                        "i + 1 FROM n WHERE i < %1) %2; COMMIT;")
+                             .arg(QString::number(count - 1), statement));
+}
+
 inline qint64 rowCount(const QString& path, const QString& table) {
     return queryRows(path, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table))
         .first()

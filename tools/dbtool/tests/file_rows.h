@@ -1,11 +1,13 @@
 // Test helper: every row of some table files of a directory, read with the
 // bare SQLite C API (file_query.h) on a connection of its own, and what
 // changed between two reads, so that a test can check that an action stored
-// exactly the rows it should and left every other row as it was.
+// exactly the rows it should and left every other row as it was; also table
+// files filled with many rows by plain SQLite, for such a test to begin on.
 #pragma once
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dbtool/test_directory.h"
 #include "file_query.h"
 
 namespace dbtool::testing {
@@ -86,6 +89,32 @@ inline QString firstDifference(const QStringList& shown, const QStringList& stor
                 .arg(shown[i], stored[i]);
     if (shown.size() != stored.size())
         return QStringLiteral("%1 rows shown, %2 stored").arg(shown.size()).arg(stored.size());
+    return QString();
+}
+
+// A table file's name and the statement that fills it (see createFilled).
+using FileFill = std::pair<QString, QString>;
+
+inline QStringList fileNames(const QList<FileFill>& fills) {
+    QStringList names;
+    for (const FileFill& fill : fills)
+        names << fill.first;
+    return names;
+}
+
+// Creates each catalogued table file of that kind in the directory and fills
+// it with its statement, run over the numbers 0 to count - 1
+// (executeOverNumbers). Returns "file: SQLite's message" for the first
+// statement that fails, empty when all succeed; throws as
+// TestDirectory::create does.
+inline QString createFilled(TestDirectory& dir, DirectoryKind kind, const QList<FileFill>& fills,
+                            int count) {
+    for (const auto& [fileName, statement] : fills) {
+        dir.create(kind, fileName);
+        const QString error = executeOverNumbers(dir.filePath(fileName), count, statement);
+        if (!error.isEmpty())
+            return fileName + ": " + error;
+    }
     return QString();
 }
 
