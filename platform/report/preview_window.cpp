@@ -293,8 +293,12 @@ void PreviewWindow::print() {
                                         QPageLayout::Portrait, QMarginsF()));
     printer_->setFullPage(true);
     const bool range = printer_->printRange() == QPrinter::PageRange;
-    printPages(*pages_, *printer_, range ? printer_->fromPage() : 0,
-               range ? printer_->toPage() : 0);
+    try {
+        printPages(*pages_, *printer_, range ? printer_->fromPage() : 0,
+                   range ? printer_->toPage() : 0);
+    } catch (const EReportError& e) {
+        ui::dialogs().errorBox(e.Message());
+    }
 }
 
 QString PreviewWindow::askSavePath(const QString& caption, const QString& filter,
