@@ -334,9 +334,13 @@ void PreviewWindow::savePages() {
         askSavePath(QStringLiteral("Save report pages"), kPageFilter, QStringLiteral("rpages"));
     if (path.isEmpty())
         return;
+    std::unique_ptr<ui::ProgressWindow> progress =
+        ui::dialogs().progress(QStringLiteral("Save report pages"), false);
+    progress->setStage(QStringLiteral("Saving page %1 of %2"), pages_->pageCount());
     try {
-        savePageFile(*pages_, path);
+        savePageFile(*pages_, path, [&](int done) { return progress->step(done); });
     } catch (const EReportError& e) {
+        progress.reset();
         ui::dialogs().errorBox(e.Message());
     }
 }

@@ -323,40 +323,61 @@ TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
 }
 
-TEST_F(PreviewWindowTest, SavingAPdfReportsEveryPage) {
-    answer = dir.filePath("laporan.pdf");
-    click("SavePdfAction");
-    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
-    const uitest::RecordedProgress& progress = dialogs.progressWindows()[0];
-    EXPECT_EQ(progress.caption, "Save as PDF");
-    EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
-    EXPECT_EQ(progress.steps, 3);
-    EXPECT_FALSE(progress.cancelled);
+// "Save PDF" and "Save" (the page file) under their progress windows.
+struct SaveCommand {
+    const char* action;
+    const char* caption;
+    const char* file;
+};
+const SaveCommand kSaveCommands[] = {
+    {"SavePdfAction", "Save as PDF", "laporan.pdf"},
+    {"SaveAction", "Save report pages", "laporan.rpages"},
+};
+
+TEST_F(PreviewWindowTest, SavingReportsEveryPage) {
+    for (const SaveCommand& command : kSaveCommands) {
+        SCOPED_TRACE(command.action);
+        answer = dir.filePath(command.file);
+        click(command.action);
+        ASSERT_FALSE(dialogs.progressWindows().empty());
+        const uitest::RecordedProgress& progress = dialogs.progressWindows().back();
+        EXPECT_EQ(progress.caption, command.caption);
+        EXPECT_FALSE(progress.atOnce);
+        EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
+        EXPECT_EQ(progress.steps, 3);
+        EXPECT_FALSE(progress.cancelled);
+        EXPECT_TRUE(QFileInfo::exists(answer));
+    }
+    EXPECT_EQ(dialogs.progressWindows().size(), std::size(kSaveCommands));
 }
 
-TEST_F(PreviewWindowTest, CancelWhileSavingAPdfLeavesTheFileAsItWas) {
-    answer = dir.filePath("laporan.pdf");
-    for (bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
-        if (existing) {
-            QFile old(answer);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
+TEST_F(PreviewWindowTest, CancelWhileSavingLeavesTheFileAsItWas) {
+    for (const SaveCommand& command : kSaveCommands) {
+        answer = dir.filePath(command.file);
+        for (bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(command.action) +
+                         (existing ? ", over an existing file" : ", a new file"));
+            if (existing) {
+                QFile old(answer);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            dialogs.cancelProgressAt(2);
+            click(command.action);
+            EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
+            EXPECT_TRUE(dialogs.errors().isEmpty());
+            if (existing) {
+                QFile old(answer);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                EXPECT_EQ(QString::fromLatin1(old.readAll().left(16)), "old");
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(answer));
+            }
+            // Nothing half-written is left beside it either.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      existing ? QStringList{command.file} : QStringList());
+            QFile::remove(answer);
         }
-        dialogs.cancelProgressAt(2);
-        click("SavePdfAction");
-        EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
-        EXPECT_TRUE(dialogs.errors().isEmpty());
-        if (existing) {
-            QFile old(answer);
-            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-            EXPECT_EQ(old.readAll(), "old");
-        } else {
-            EXPECT_FALSE(QFileInfo::exists(answer));
-        }
-        // Nothing half-written is left beside it either.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-                  existing ? QStringList{"laporan.pdf"} : QStringList());
     }
 }
 
