@@ -63,9 +63,10 @@ TQRListForm::TQRListForm(QWidget* owner) : ui::TForm(owner, "QRListForm") {
     QRDBText4 = new TQRDBText(DetailBand1, "QRDBText4", items, "Harga", 124.9, 4.2);
     QRDBText5 = new TQRDBText(DetailBand1, "QRDBText5", items, "HargaRata", 154.5, 4.2);
 
-    // "Print" and "Close" have no action; the window closes with its close
-    // box.
+    // "Print" has no action. "Close" closes the window, which the main menu
+    // shows.
     Preview->OnClick = [this] { PreviewClick(); };
+    Close->OnClick = [this] { TForm::Close(); };
 }
 
 TQRListForm::~TQRListForm() {

@@ -36,9 +36,10 @@ TQRListForm1::TQRListForm1(QWidget* owner) : ui::TForm(owner, "QRListForm1") {
     createPickers();
     createReport();
 
-    // "Print" and "Close" have no action; the window closes with its close
-    // box.
+    // "Print" has no action. "Close" closes the window, which the main menu
+    // shows.
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton3->OnClick = [this] { Close(); };
 }
 
 TQRListForm1::~TQRListForm1() {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "dataset.h"
 #include "errors.h"
@@ -19,6 +20,15 @@ namespace db {
 namespace {
 
 int g_busyTimeout = 5000;
+
+// The statement watcher, how often it is asked (in steps of SQLite's
+// program), and whether a statement is waiting for its answer.
+std::function<bool()>& statementWatcher() {
+    static std::function<bool()> watcher;
+    return watcher;
+}
+constexpr int kWatchEverySteps = 1000;
+bool g_watching = false;
 
 std::map<QString, std::weak_ptr<Database>>& registry() {
     static std::map<QString, std::weak_ptr<Database>> r;
@@ -328,6 +338,7 @@ Database::Database(const QString& directory) : directory_(directory) {
     sqlite3_busy_timeout(db_, g_busyTimeout);
     sqlite3_update_hook(db_, &Database::rowWritten, this);
     exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    applyStatementWatcher();
     // What an earlier commit cut short left that nothing needs; again after
     // each file is attached, once SQLite has rolled back its journal.
     removeUnneededSuperJournals(directory_, QLatin1String(kConnectionFileName));
@@ -366,6 +377,42 @@ void Database::setBusyTimeout(int milliseconds) {
 
 int Database::busyTimeout() {
     return g_busyTimeout;
+}
+
+std::function<bool()> Database::setStatementWatcher(std::function<bool()> watcher) {
+    std::function<bool()> previous = std::exchange(statementWatcher(), std::move(watcher));
+    for (auto& [key, weak] : registry())
+        if (auto db = weak.lock())
+            db->applyStatementWatcher();
+    return previous;
+}
+
+bool Database::watching() {
+    return g_watching;
+}
+
+void Database::applyStatementWatcher() {
+    // Without a watcher SQLite calls nothing, so that statements run at full
+    // speed.
+    if (statementWatcher())
+        sqlite3_progress_handler(db_, kWatchEverySteps, &Database::watchStatement, this);
+    else
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+}
+
+int Database::watchStatement(void*) {
+    const std::function<bool()>& watcher = statementWatcher();
+    if (!watcher || g_watching)
+        return 0;
+    g_watching = true;
+    bool goOn = true;
+    try {
+        goOn = watcher();
+    } catch (...) {
+        goOn = false;
+    }
+    g_watching = false;
+    return goOn ? 0 : 1;
 }
 
 [[noreturn]] void Database::raise(int code, const QString& context) const {
@@ -744,6 +791,12 @@ void Database::scheduleRelease() {
     QTimer::singleShot(0, QCoreApplication::instance(), [self] {
         if (auto db = self.lock()) {
             db->releaseScheduled_ = false;
+            // A statement waiting for the watcher (which lets the windows
+            // repaint) must not have others reset under it: later, then.
+            if (watching()) {
+                db->scheduleRelease();
+                return;
+            }
             db->releaseReaders();
         }
     });

@@ -186,6 +186,16 @@ class Database {
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
+    // Long statements: while a watcher is set, every statement of every
+    // connection asks it every few thousand steps of SQLite's program whether
+    // to go on. When it answers false the statement stops and fails with
+    // EDatabaseError ("...: interrupted"). The watcher may let the program's
+    // windows repaint, but must not use a connection itself. Returns the
+    // watcher it replaces (an empty one for none).
+    static std::function<bool()> setStatementWatcher(std::function<bool()> watcher);
+    // True while a statement waits for the watcher's answer.
+    static bool watching();
+
     // Turns an SQLite failure into the platform's error and raises it.
     [[noreturn]] void raise(int code, const QString& context) const;
 
@@ -198,6 +208,9 @@ class Database {
     explicit Database(const QString& directory);
     static void rowWritten(void* self, int operation, const char* schema, const char* table,
                            long long rowid);
+    // SQLite's progress callback while a statement watcher is set.
+    static int watchStatement(void* self);
+    void applyStatementWatcher();
     void scheduleRelease();
     // The attached table file that another program holds a write lock on,
     // or an empty text when none does (any more).

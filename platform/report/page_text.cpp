@@ -238,7 +238,8 @@ PageSet pageSetFromText(const QString& text) {
     }
 }
 
-void savePageFile(const PageSet& pages, const QString& path) {
+bool savePageFile(const PageSet& pages, const QString& path,
+                  const std::function<bool(int)>& keepGoing) {
     // Written a page at a time; the file takes its name only when complete.
     QSaveFile file(path);
     auto write = [&](const QString& text) {
@@ -248,10 +249,16 @@ void savePageFile(const PageSet& pages, const QString& path) {
     bool ok = file.open(QIODevice::WriteOnly) &&
               write(kFileHeader + QStringLiteral("\npaper %1x%2\n")
                                       .arg(mm(pages.paper.width()), mm(pages.paper.height())));
-    for (int page = 0; ok && page < pages.pageCount(); ++page)
+    for (int page = 0; ok && page < pages.pageCount(); ++page) {
+        if (keepGoing && !keepGoing(page)) {
+            file.cancelWriting();
+            return false;
+        }
         ok = write(pageText(pages, page));
+    }
     if (!ok || !file.commit())
         throw EReportError(QStringLiteral("Cannot write file '%1'").arg(path));
+    return true;
 }
 
 PageSet loadPageFile(const QString& path) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "page_model.h"
 
@@ -27,9 +28,13 @@ PageSet pageSetFromText(const QString& text);
 
 // The page file: "report-pages 1" on its first line, then the text form,
 // written a page at a time; the file appears under its name only complete.
-// Saving fails with EReportError "Cannot write file '<path>'"; loading with
-// "Cannot open file '<path>'" or "'<path>' is not a report page file (line <n>)".
-void savePageFile(const PageSet& pages, const QString& path);
+// keepGoing, when given, is asked before each page with the number of pages
+// written; when it answers false nothing is written under the name and
+// savePageFile returns false. Saving fails with EReportError "Cannot write
+// file '<path>'"; loading with "Cannot open file '<path>'" or "'<path>' is
+// not a report page file (line <n>)".
+bool savePageFile(const PageSet& pages, const QString& path,
+                  const std::function<bool(int)>& keepGoing = {});
 PageSet loadPageFile(const QString& path);
 
 }  // namespace report

@@ -293,8 +293,12 @@ void PreviewWindow::print() {
                                         QPageLayout::Portrait, QMarginsF()));
     printer_->setFullPage(true);
     const bool range = printer_->printRange() == QPrinter::PageRange;
-    printPages(*pages_, *printer_, range ? printer_->fromPage() : 0,
-               range ? printer_->toPage() : 0);
+    try {
+        printPages(*pages_, *printer_, range ? printer_->fromPage() : 0,
+                   range ? printer_->toPage() : 0);
+    } catch (const EReportError& e) {
+        ui::dialogs().errorBox(e.Message());
+    }
 }
 
 QString PreviewWindow::askSavePath(const QString& caption, const QString& filter,
@@ -330,9 +334,13 @@ void PreviewWindow::savePages() {
         askSavePath(QStringLiteral("Save report pages"), kPageFilter, QStringLiteral("rpages"));
     if (path.isEmpty())
         return;
+    std::unique_ptr<ui::ProgressWindow> progress =
+        ui::dialogs().progress(QStringLiteral("Save report pages"), false);
+    progress->setStage(QStringLiteral("Saving page %1 of %2"), pages_->pageCount());
     try {
-        savePageFile(*pages_, path);
+        savePageFile(*pages_, path, [&](int done) { return progress->step(done); });
     } catch (const EReportError& e) {
+        progress.reset();
         ui::dialogs().errorBox(e.Message());
     }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "page_painter.h"
+#include "print_file.h"
 
 namespace report {
 
@@ -58,6 +59,9 @@ bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int last
     if (!progress->step(0))
         return false;
 
+    // Made before the painter, so that the painter has closed the file when
+    // a print that stopped halfway removes it.
+    PrintFile file(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -72,6 +76,7 @@ bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int last
         }
     }
     painter.end();
+    file.commit();
     return true;
 }
 

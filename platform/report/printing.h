@@ -20,7 +20,11 @@ void setUpPrinter(QPrinter& printer, const PageSet& pages, const TQRPrinterSetti
 // the dialog service shows at once. Returns true when every page of the range
 // was sent (also when the range holds none); false when the printer did not
 // take the job, or when the user pressed Cancel in the progress window, which
-// aborts the job.
+// aborts the job. A printer that prints into a PDF file puts the file under
+// its name only once every page is in it (PrintFile): a print cancelled or
+// failed leaves no file there, and a file there before stays as it was. Fails
+// with EReportError "Cannot write file '<path>'" when that file cannot be
+// written.
 bool printPages(const PageSet& pages, QPrinter& printer, int firstPage, int lastPage,
                 ui::ProgressWindow* progress = nullptr);
 

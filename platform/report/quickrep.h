@@ -53,8 +53,10 @@ class TQuickRep : public QWidget {
 
     // Builds the pages and shows them in the preview window through the
     // dialog service; returns when the window is closed. A build that lasts
-    // shows a progress window; Cancel there stops it and shows nothing. Build
-    // errors are raised before anything is shown.
+    // shows a progress window (that of the PreviewPreparation in progress,
+    // when there is one, which ends before the preview shows); Cancel there
+    // stops it and shows nothing. Build errors are raised before anything is
+    // shown.
     void Preview();
     // Builds the pages and prints them on the system's default printer with
     // the printer settings, showing the progress window "Printing progress"

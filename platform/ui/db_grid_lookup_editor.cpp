@@ -4,10 +4,17 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include "lookup_list_model.h"
+
 namespace ui {
 
 LookupCellEditor::LookupCellEditor(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+}
+
+void LookupCellEditor::showPopup() {
+    QComboBox::showPopup();
+    LookupListModel::widenPopup(this);
 }
 
 void LookupCellEditor::keyPressEvent(QKeyEvent* event) {

@@ -58,6 +58,7 @@ void TDBLookupComboBox::showPopup() {
     loadList();
     showField();
     QComboBox::showPopup();
+    LookupListModel::widenPopup(this);
 }
 
 void TDBLookupComboBox::choose(int index) {

@@ -254,13 +254,17 @@ void TForm::scrollIntoView(QWidget* widget, const QRect& rect) {
     QMdiArea* area = mdiFrame_->mdiArea();
     QWidget* viewport = area->viewport();
     const QRect target(widget->mapTo(viewport, rect.topLeft()), rect.size());
-    // The least move that brings the end into view without losing the start.
+    // The least move that brings the whole into view; one larger than the
+    // view is left where it is while its start is in view, else its start
+    // comes to the view's edge.
     auto shift = [](int start, int end, int room) {
         if (start < 0)
             return start;
-        if (end > room)
-            return std::min(end - room, start);
-        return 0;
+        if (end <= room)
+            return 0;
+        if (end - start <= room)
+            return end - room;
+        return start < room ? 0 : start;
     };
     const int dx = shift(target.left(), target.left() + target.width(), viewport->width());
     const int dy = shift(target.top(), target.top() + target.height(), viewport->height());
@@ -340,11 +344,13 @@ void TForm::finishCreation() {
 void TForm::Show() {
     finishCreation();
     if (subWindow_) {
-        bool first = !shownOnce_;
+        // Placed before it shows: the scrolling to its first focused control
+        // then starts from where it stands, and no later move makes the
+        // frame's scroll bars tell of room that holds nothing.
+        if (!shownOnce_)
+            keepInsideFrame();
         QWidget::show();
         subWindow_->show();
-        if (first)
-            keepInsideFrame();
         if (mdiFrame_)
             mdiFrame_->mdiArea()->setActiveSubWindow(subWindow_);
         return;

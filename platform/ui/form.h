@@ -165,8 +165,10 @@ class TForm : public QWidget {
     // button; empty otherwise.
     std::function<void()> defaultButtonClick() const;
     // In an MDI child: scrolls the frame's MDI area so that the rectangle of
-    // the widget (a control of this form, or a part of one) comes into view,
-    // as much of it as fits, its top left corner first. Nothing otherwise.
+    // the widget (a control of this form, or a part of one) comes into view.
+    // A rectangle larger than the view stays where it is while its top left
+    // corner is in view, else that corner comes to the view's edge. Nothing
+    // otherwise.
     void scrollIntoView(QWidget* widget, const QRect& rect);
     // Shows the hint in the status bars that show hints.
     void showHint(const QString& hint);

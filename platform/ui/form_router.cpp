@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -72,8 +73,14 @@ bool FormRouter::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::FocusIn: {
             // A control of an MDI child that gets the focus is scrolled into
-            // the frame's view.
+            // the frame's view. The focus coming back to it with its window
+            // (another window, a menu or a list was used meanwhile) leaves
+            // the frame where the user scrolled it.
             auto* widget = qobject_cast<QWidget*>(watched);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                reason == Qt::MenuBarFocusReason)
+                break;
             if (TForm* form = widget && !widget->isWindow() ? formOf(widget) : nullptr)
                 form->scrollIntoView(widget, widget->rect());
             break;

@@ -1,8 +1,11 @@
 // The lists of lookup controls.
 #include "lookup_list_model.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
+#include <QScreen>
+#include <algorithm>
 
 #include "db/dataset.h"
 
@@ -103,6 +106,30 @@ void LookupListModel::attach(QComboBox* box, LookupListModel* model) {
     if (auto* list = qobject_cast<QListView*>(box->view()))
         list->setUniformItemSizes(true);
     box->setModel(model);
+}
+
+void LookupListModel::widenPopup(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list ? list->window() : nullptr;
+    if (!popup || popup == box->window() || !popup->isVisible())
+        return;
+    const int rows = box->model()->rowCount();
+    const int first = std::clamp(box->currentIndex() - kMeasuredEntries / 2, 0,
+                                 std::max(0, rows - kMeasuredEntries));
+    const int last = std::min(rows, first + kMeasuredEntries);
+    int widest = 0;
+    for (int row = first; row < last; ++row)
+        widest = std::max(widest, list->sizeHintForIndex(box->model()->index(row, 0)).width());
+    // The frame, the margins and the scroll bar around the entries.
+    const int around = popup->width() - list->viewport()->width();
+    QRect placed = popup->geometry();
+    const QScreen* screen = box->screen();
+    const QRect room = screen ? screen->availableGeometry() : placed;
+    const int width = std::min(std::max(placed.width(), widest + around), room.width());
+    if (width == placed.width())
+        return;
+    const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - width));
+    popup->setGeometry(left, placed.top(), width, placed.height());
 }
 
 }  // namespace ui

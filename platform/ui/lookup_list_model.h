@@ -47,6 +47,13 @@ class LookupListModel : public QAbstractListModel {
     // Gives the combo box this list: its size and its list's layout no
     // longer visit every entry, and the list drops below the box.
     static void attach(QComboBox* box, LookupListModel* model);
+    // Widens the box's open list so that its entries show whole: as wide as
+    // the widest of the entries around the current one (up to
+    // kMeasuredEntries of them: all of a short list), never narrower than
+    // the box, and within the screen, moved left where it would pass its
+    // right edge.
+    static void widenPopup(QComboBox* box);
+    static constexpr int kMeasuredEntries = 1000;
 
   private:
     db::TField* lookupField() const;

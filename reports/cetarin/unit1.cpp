@@ -39,7 +39,7 @@ const QStringList kLetterLines{
 
 TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 824, 567, 10) {
     Table1 = addTable("Table1", "Siswa.db");
-    Button1 = addButton("Button1", "Preview", 32, 8, 0, [this] { Button1Click(); });
+    Button1 = addButton("Button1", "Preview", 32, 8, 0, previewCommand([this] { Button1Click(); }));
     Button2 = addButton("Button2", "Print", 112, 8, 1, [this] { Button2Click(); });
     Button3 = addButton("Button3", "Close", 192, 8, 2, [this] { Button3Click(); });
     createReport();

@@ -35,6 +35,17 @@ class ReportWindow : public ui::TForm {
     report::TQuickRep* addReport(int left, int top, db::TDataSet* dataSet,
                                  report::TQRPaperSize paper = report::TQRPaperSize::A4);
 
+    // The action of a Preview button: runs the handler, which opens the
+    // report's tables or runs its query and then previews, under a
+    // PreviewPreparation (one progress window "Preparing the report" with
+    // Cancel, shown once the work has lasted half a second). Cancel while
+    // the tables open or the query runs shows nothing and puts back the
+    // window's tables and queries as they were before (open or closed, the
+    // statement text); Cancel while the pages are built shows nothing and
+    // leaves the data set on the row reached. Other errors go on to the
+    // error box.
+    std::function<void()> previewCommand(std::function<void()> handler);
+
     // The exit confirmation: asks each question in turn as a warning with
     // Yes and No and closes the window (ending the program when it is the
     // main window) only when every answer is Yes; the first other answer

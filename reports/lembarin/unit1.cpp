@@ -46,7 +46,8 @@ void TForm1::createControls() {
     Edit2->SetText("00000");
     Edit2->SetTabOrder(1);
 
-    Button1 = addButton("Button1", "Preview", 432, 16, 2, [this] { Button1Click(); });
+    Button1 =
+        addButton("Button1", "Preview", 432, 16, 2, previewCommand([this] { Button1Click(); }));
     Button2 = addButton("Button2", "Keluar", 512, 16, 3, [this] { Button2Click(); });
 }
 

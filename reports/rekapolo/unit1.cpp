@@ -11,7 +11,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 833, 480, 8) {
     createTables();
-    Button3 = addButton("Button3", "Preview", 24, 16, 0, [this] { Button3Click(); });
+    Button3 =
+        addButton("Button3", "Preview", 24, 16, 0, previewCommand([this] { Button3Click(); }));
     Button2 = addButton("Button2", "Print", 136, 16, 1, [this] { Button2Click(); });
     Button1 = addButton("Button1", "Close", 240, 16, 2, [this] { Button1Click(); });
     createReport();

@@ -19,7 +19,7 @@ const QString kFine = "IF(Lama>3,(Lama-3)*Denda,0)";
 TForm2::TForm2(QWidget* owner) : reports::ReportWindow(owner, "Form2", 696, 480, 8) {
     createTables();
     createReport();
-    Button1 = addButton("Button1", "Preview", 8, 8, 0, [this] { Button1Click(); });
+    Button1 = addButton("Button1", "Preview", 8, 8, 0, previewCommand([this] { Button1Click(); }));
     // "Print" has no action.
     Button2 = addButton("Button2", "Print", 88, 8, 1);
     Button3 = addButton("Button3", "Close", 168, 8, 2, [this] { Button3Click(); });

@@ -17,7 +17,8 @@ TForm1::TForm1(QWidget* owner) : reports::ReportWindow(owner, "Form1", 823, 480,
 
     // "Print" and "Close" have no action.
     Button1 = addButton("Button1", "Print", 64, 8, 0);
-    Button2 = addButton("Button2", "Preview", 216, 8, 1, [this] { Button2Click(); });
+    Button2 =
+        addButton("Button2", "Preview", 216, 8, 1, previewCommand([this] { Button2Click(); }));
     Button3 = addButton("Button3", "Close", 336, 8, 2);
     createReport();
 }

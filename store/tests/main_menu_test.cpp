@@ -4,6 +4,7 @@
 // shows, and a new item inquiry window for every choice.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +174,40 @@ TEST_F(MainMenuTest, EachCommandShowsItsWindowNotModally) {
         c.window->Close();
     }
     EXPECT_TRUE(script.modalForms().isEmpty());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
+}
+
+// Each window the menu shows has a visible Close (Keluar, Tutup) button, and
+// a click on it closes the window.
+TEST_F(MainMenuTest, EachWindowTheMenuShowsClosesWithItsCloseButton) {
+    struct Case {
+        const char* name;
+        ui::TMenuItem* entry;
+        ui::TForm* window;
+    } cases[] = {
+        {"Master > Pemakai", Form1->Pemakai1, Form8},
+        {"Transaksi > Penjualan", Form1->Penjualan1, Form5},
+        {"Transaksi > Pembelian", Form1->Pembelian1, Form6},
+        {"Inquiry > Transaksi > Penjualan", Form1->Penjualan2, Form7},
+        {"Laporan > Master > Barang", Form1->Barang3, QRListForm},
+        {"Laporan > Transaksi > Penjualan", Form1->Penjualan3, QRListForm1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.entry->Click();
+        uitest::settle();
+        ASSERT_TRUE(c.window->Visible());
+        QAbstractButton* close = nullptr;
+        for (QAbstractButton* button : c.window->findChildren<QAbstractButton*>()) {
+            const QString caption = QString(button->text()).remove('&');
+            if (button->isVisibleTo(c.window) &&
+                QStringList{"Close", "Keluar", "Tutup"}.contains(caption))
+                close = button;
+        }
+        ASSERT_NE(close, nullptr) << "the window has no Close button";
+        kedaivatest::click(close);
+        EXPECT_FALSE(c.window->Visible()) << close->objectName().toStdString() << " left it open";
+    }
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
 }
 

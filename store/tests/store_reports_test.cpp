@@ -222,15 +222,17 @@ TEST_F(StoreReportsTest, AStatementThatFailsShowsTheErrorAndNoPreview) {
     EXPECT_EQ(DataModule2->Tablesubjual->MasterSource(), DataModule2->Datajual);
 }
 
-TEST_F(StoreReportsTest, PrintAndCloseOfTheReportWindowsDoNothing) {
+TEST_F(StoreReportsTest, PrintOfTheReportWindowsDoesNothingAndCloseClosesThem) {
     kedaivatest::showAndActivate(QRListForm1);
     click(QRListForm1->SpeedButton1);
-    click(QRListForm1->SpeedButton3);
     EXPECT_TRUE(QRListForm1->Visible());
+    click(QRListForm1->SpeedButton3);
+    EXPECT_FALSE(QRListForm1->Visible());
     kedaivatest::showAndActivate(QRListForm);
     click(QRListForm->Print);
-    click(QRListForm->Close);
     EXPECT_TRUE(QRListForm->Visible());
+    click(QRListForm->Close);
+    EXPECT_FALSE(QRListForm->Visible());
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('|').toStdString();
     EXPECT_TRUE(script.previews().isEmpty());
     EXPECT_FALSE(DataModule2->Tablejual->Active()) << "no report was built";

@@ -1,17 +1,22 @@
 // The preview window, driven through the real buttons of its toolbar and its
 // keys: page moves, zoom, printing (on a PDF printer) with its progress
-// window, saving as PDF, and saving and loading page files. The window fits a
+// window, a print to a file through the real print dialog cancelled in the
+// real progress window, saving as PDF, and saving and loading page files. The window fits a
 // 1024 by 768 screen (the offscreen platform is given one) and a toolbar too
 // wide for its window folds its last buttons behind the overflow button.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -318,40 +323,61 @@ TEST_F(PreviewWindowTest, TheFileDialogProposesANameAndAddsTheSuffix) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cetarin")));
 }
 
-TEST_F(PreviewWindowTest, SavingAPdfReportsEveryPage) {
-    answer = dir.filePath("laporan.pdf");
-    click("SavePdfAction");
-    ASSERT_EQ(dialogs.progressWindows().size(), 1u);
-    const uitest::RecordedProgress& progress = dialogs.progressWindows()[0];
-    EXPECT_EQ(progress.caption, "Save as PDF");
-    EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
-    EXPECT_EQ(progress.steps, 3);
-    EXPECT_FALSE(progress.cancelled);
+// "Save PDF" and "Save" (the page file) under their progress windows.
+struct SaveCommand {
+    const char* action;
+    const char* caption;
+    const char* file;
+};
+const SaveCommand kSaveCommands[] = {
+    {"SavePdfAction", "Save as PDF", "laporan.pdf"},
+    {"SaveAction", "Save report pages", "laporan.rpages"},
+};
+
+TEST_F(PreviewWindowTest, SavingReportsEveryPage) {
+    for (const SaveCommand& command : kSaveCommands) {
+        SCOPED_TRACE(command.action);
+        answer = dir.filePath(command.file);
+        click(command.action);
+        ASSERT_FALSE(dialogs.progressWindows().empty());
+        const uitest::RecordedProgress& progress = dialogs.progressWindows().back();
+        EXPECT_EQ(progress.caption, command.caption);
+        EXPECT_FALSE(progress.atOnce);
+        EXPECT_EQ(progress.stages, QStringList{"Saving page %1 of %2 / 3"});
+        EXPECT_EQ(progress.steps, 3);
+        EXPECT_FALSE(progress.cancelled);
+        EXPECT_TRUE(QFileInfo::exists(answer));
+    }
+    EXPECT_EQ(dialogs.progressWindows().size(), std::size(kSaveCommands));
 }
 
-TEST_F(PreviewWindowTest, CancelWhileSavingAPdfLeavesTheFileAsItWas) {
-    answer = dir.filePath("laporan.pdf");
-    for (bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
-        if (existing) {
-            QFile old(answer);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
+TEST_F(PreviewWindowTest, CancelWhileSavingLeavesTheFileAsItWas) {
+    for (const SaveCommand& command : kSaveCommands) {
+        answer = dir.filePath(command.file);
+        for (bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(command.action) +
+                         (existing ? ", over an existing file" : ", a new file"));
+            if (existing) {
+                QFile old(answer);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            dialogs.cancelProgressAt(2);
+            click(command.action);
+            EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
+            EXPECT_TRUE(dialogs.errors().isEmpty());
+            if (existing) {
+                QFile old(answer);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                EXPECT_EQ(QString::fromLatin1(old.readAll().left(16)), "old");
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(answer));
+            }
+            // Nothing half-written is left beside it either.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      existing ? QStringList{command.file} : QStringList());
+            QFile::remove(answer);
         }
-        dialogs.cancelProgressAt(2);
-        click("SavePdfAction");
-        EXPECT_TRUE(dialogs.progressWindows().back().cancelled);
-        EXPECT_TRUE(dialogs.errors().isEmpty());
-        if (existing) {
-            QFile old(answer);
-            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-            EXPECT_EQ(old.readAll(), "old");
-        } else {
-            EXPECT_FALSE(QFileInfo::exists(answer));
-        }
-        // Nothing half-written is left beside it either.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-                  existing ? QStringList{"laporan.pdf"} : QStringList());
     }
 }
 
@@ -370,6 +396,16 @@ TEST_F(PreviewWindowTest, PrintsThePrintersPageRange) {
     EXPECT_FALSE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Kedua"));
     EXPECT_TRUE(text.contains("Halaman Ketiga"));
+}
+
+TEST_F(PreviewWindowTest, PrintingIntoAFolderThatCannotBeWrittenShowsTheError) {
+    const QString out = dir.filePath("missing/printed.pdf");
+    window.printer().setOutputFormat(QPrinter::PdfFormat);
+    window.printer().setOutputFileName(out);
+    click("PrintAction");
+    EXPECT_EQ(dialogs.errors(), QStringList{QString("Cannot write file '%1'").arg(out)});
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(window.printer().outputFileName(), out);
 }
 
 TEST(PrintPages, CancelInTheProgressWindowEndsPrinting) {
@@ -401,6 +437,145 @@ TEST(PrintPages, PrintsAllPagesWhenNotCancelled) {
     QString text = pdfText(printer.outputFileName());
     EXPECT_TRUE(text.contains("Halaman Pertama"));
     EXPECT_TRUE(text.contains("Halaman Ketiga"));
+}
+
+// As many pages as given, each full of lines: printing a few hundred of them
+// lasts long enough for the progress window to take a click.
+PageSet linedPages(int count) {
+    PageSet set;
+    for (int page = 1; page <= count; ++page) {
+        set.addPage();
+        for (int line = 0; line < 60; ++line)
+            set.addText(TextItem{QPointF(20, 15 + 4 * line), PageFont{"Arial", 10}, Qt::black,
+                                 QStringLiteral("Halaman %1 baris %2").arg(page).arg(line)});
+    }
+    return set;
+}
+
+int pdfPageCount(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+template <class T>
+T* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<T*>(w); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Print, in the real print dialog "Print to File (PDF)" into a file, and
+// Cancel in the real progress window once pages are printed: no part of the
+// document stands under the name, a file there before stays as it was, and
+// nothing is left beside it. A print that runs to its end puts the whole
+// document there.
+TEST(PrintToFileTest, CancelLeavesNoPartOfTheDocumentUnderTheName) {
+    struct Case {
+        const char* name;
+        bool existing;
+        bool cancel;
+        int pages;
+    };
+    const Case cases[] = {
+        {"cancelled, a new file", false, true, 400},
+        {"cancelled, over a file", true, true, 400},
+        {"printed to the end, over a file", true, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("print.pdf");
+        if (c.existing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        PreviewWindow window(linedPages(c.pages));
+        window.show();
+        ASSERT_TRUE(uitest::activate(&window));
+
+        bool chosen = false;
+        QStringList questions;
+        int cancelledAt = 0;
+        // The questions of the print dialog come in a loop of their own.
+        QTimer answers;
+        QObject::connect(&answers, &QTimer::timeout, [&] {
+            if (auto* box = shownWindow<QMessageBox>()) {
+                questions << box->text();
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click()
+                                              : box->reject();
+            }
+        });
+        answers.start(5);
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (auto* dialog = shownWindow<QPrintDialog>(); dialog && !chosen) {
+                chosen = true;
+                auto* printers = dialog->findChild<QComboBox*>("printers");
+                auto* name = dialog->findChild<QLineEdit*>("filename");
+                if (!printers || !name) {
+                    ADD_FAILURE() << "no printer list or file name in the print dialog";
+                    dialog->reject();
+                    return;
+                }
+                printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+                uitest::activate(dialog);
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                if (name->text() != path) {
+                    ADD_FAILURE() << "the file name reads " << name->text().toStdString();
+                    dialog->reject();
+                    return;
+                }
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == "&Print")
+                        QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+            auto* progress = shownWindow<QProgressDialog>();
+            if (c.cancel && progress && progress->value() >= 1 && !cancelledAt) {
+                cancelledAt = progress->value();
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        user.start(5);
+        QToolButton* print = reporttest::previewButton(window, "PrintAction");
+        ASSERT_TRUE(print);
+        QTest::mouseClick(print, Qt::LeftButton);
+        user.stop();
+        answers.stop();
+
+        ASSERT_TRUE(chosen) << "the print dialog did not show";
+        EXPECT_EQ(questions.size(), c.existing ? 1 : 0) << questions.join(" / ").toStdString();
+        EXPECT_EQ(window.printer().outputFileName(), path);
+        if (c.cancel) {
+            ASSERT_GT(cancelledAt, 0) << "the print ended before Cancel could be pressed";
+            EXPECT_LT(cancelledAt, c.pages);
+            if (c.existing) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                EXPECT_EQ(QString::fromLatin1(old.readAll().left(16)), "old")
+                    << "the file there before was changed";
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(path))
+                    << "a part of the document stands under the name, " << pdfPageCount(path)
+                    << " pages";
+            }
+        } else {
+            EXPECT_EQ(pdfPageCount(path), c.pages);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.existing ? QStringList{"print.pdf"} : QStringList())
+            << "something was left beside the file";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <functional>
 
 #include "dbtool/tests/file_query.h"
@@ -178,6 +179,60 @@ TEST_F(DBGridLookupTest, AnItemChosenFromTheListOnANewRowIsStored) {
         EXPECT_EQ(Tablesubjual.State(), db::dsBrowse);
         EXPECT_EQ(storedLines().size(), rows);
         EXPECT_EQ(storedLines().last(), "B0001 ");
+    }
+}
+
+// Kedaiva's item-name column of a sale line is 64 pixels wide, narrower than
+// most names. Its list opens wide enough to show every name whole, never
+// narrower than the cell, and within the screen.
+TEST_F(DBGridLookupTest, TheListOpensWideEnoughForItsEntriesWithinTheScreen) {
+    for (const auto& [code, name] :
+         {std::pair{"A0003", "Air Mineral 1500 ml"}, std::pair{"A0004", "Apel Malang 1 kg"},
+          std::pair{"A0005", "Arang Kayu 5 kg"}}) {
+        Tablebrg.Append();
+        Tablebrg.FieldByName("KodeBrg")->SetAsString(code);
+        Tablebrg.FieldByName("NamaBrg")->SetAsString(name);
+        Tablebrg.Post();
+    }
+    const QRect screen = form->screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        int columnWidth;
+        int roomRightOfTheCell;  // to the screen's right edge; 0 for all of it
+    };
+    const Case cases[] = {
+        {"a column narrower than the names", 64, 0},
+        {"a column wider than the names", 400, 0},
+        {"a cell by the right edge of the screen", 64, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBGrid1->setColumnWidth(1, c.columnWidth);
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
+        const QModelIndex cellIndex = DBGrid1->model()->index(0, 1);
+        const int cellLeft =
+            DBGrid1->viewport()->mapTo(form, DBGrid1->visualRect(cellIndex).topLeft()).x();
+        form->SetLeft(c.roomRightOfTheCell > 0
+                          ? screen.right() + 1 - c.roomRightOfTheCell - cellLeft
+                          : screen.left());
+        uitest::settle();
+        const QRect cell(DBGrid1->viewport()->mapToGlobal(DBGrid1->visualRect(cellIndex).topLeft()),
+                         DBGrid1->visualRect(cellIndex).size());
+        ASSERT_TRUE(screen.contains(cell.center())) << "the cell is off the screen";
+        clickCell(0, 1);
+        QAbstractItemView* list = openList();
+        ASSERT_NE(list, nullptr) << "the list did not open";
+        const QRect popup = list->window()->geometry();
+        EXPECT_GE(popup.width(), cell.width()) << "the list is narrower than its cell";
+        EXPECT_TRUE(screen.contains(popup)) << "the list reaches past the screen";
+        ASSERT_EQ(list->model()->rowCount(), 6);
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            EXPECT_LE(list->sizeHintForIndex(entry).width(), list->viewport()->width())
+                << entry.data().toString().toStdString() << " is cut";
+        }
+        typeKey(Qt::Key_Escape);
+        ASSERT_EQ(openList(), nullptr);
     }
 }
 

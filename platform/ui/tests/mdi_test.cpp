@@ -10,6 +10,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
 
 #include "db/errors.h"
 #include "ui/application.h"
@@ -116,6 +121,25 @@ class TToolChild : public TForm {
     TLabel* Label1;
     int exits = 0;
     int clicks = 0;
+};
+
+// Pasokra's purchase window on a 1024 by 768 screen: wider and taller than
+// the frame, its focused grid wider than the frame's view.
+class TLargeForm : public TForm {
+  public:
+    explicit TLargeForm(QWidget* owner) : TForm(owner, "FrmTransaksipembelian") {
+        Edit1 = new TEdit(this, "Edit1");
+        Edit1->SetBounds(8, 16, 753, 233);
+        BitBtn1 = new TBitBtn(this, "BitBtn1");
+        BitBtn1->SetBounds(648, 560, 75, 25);
+        BitBtn1->SetKind(bkClose);
+        SetFormStyle(fsMDIChild);
+        SetClientWidth(777);
+        SetClientHeight(601);
+        SetActiveControl(Edit1);
+    }
+    TEdit* Edit1;
+    TBitBtn* BitBtn1;
 };
 
 class TClientSizedForm : public TForm {
@@ -370,6 +394,92 @@ TEST_F(MdiTest, TheFrameScrollsToTheFocusedControlOfALargeChild) {
     ASSERT_EQ(QApplication::focusWidget(), child->Edit1);
     EXPECT_EQ(child->Edit1->mapTo(area->viewport(), QPoint(0, 0)).x() >= 0, true)
         << "the start of the focused edit is out of view";
+}
+
+// Where the thumb of a frame's scroll bar stands: its centre, in the bar.
+QPoint thumbCentre(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+        .center();
+}
+
+// Drags the thumb with the mouse, through the bar's window, to the far end
+// of the bar.
+void dragThumbToTheEnd(QScrollBar* bar) {
+    QWidget* window = bar->window();
+    const QPoint centre = thumbCentre(bar);
+    const QPoint end = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() - 1, centre.y())
+                                                            : QPoint(centre.x(), bar->height() - 1);
+    const QPoint from = bar->mapTo(window, centre);
+    const QPoint to = bar->mapTo(window, end);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window->windowHandle(), from + (to - from) * step / 4);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+    uitest::settle();
+}
+
+// A child larger than the frame opens with its top left corner in view and
+// the thumbs at the start of their bars. A thumb dragged to the end of its bar
+// shows the child's far edge there, and the frame stays where it was dragged
+// when the focus comes back to the child with its window.
+TEST_F(MdiTest, TheThumbsOfTheFramesScrollBarsStandForThePartShown) {
+    auto* child = new TLargeForm(frame);
+    uitest::settle();
+    ASSERT_EQ(QApplication::focusWidget(), child->Edit1);
+    QMdiArea* area = frame->mdiArea();
+    QWidget* view = area->viewport();
+    QWidget* subWindow = area->subWindowList().at(0);
+    struct Case {
+        const char* bar;
+        QScrollBar* scrollBar;
+        std::function<int()> start;  // of the child, in the view
+        std::function<int()> end;
+        int room;
+    };
+    const Case cases[] = {
+        {"horizontal", area->horizontalScrollBar(), [&] { return subWindow->x(); },
+         [&] { return subWindow->geometry().right() + 1; }, view->width()},
+        {"vertical", area->verticalScrollBar(), [&] { return subWindow->y(); },
+         [&] { return subWindow->geometry().bottom() + 1; }, view->height()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        ASSERT_TRUE(c.scrollBar->isVisible());
+        EXPECT_EQ(c.start(), 0);
+        EXPECT_EQ(c.scrollBar->value(), c.scrollBar->minimum())
+            << "the thumb stands away from the start while the child's start is shown";
+    }
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        ASSERT_TRUE(uitest::activate(frame));
+        dragThumbToTheEnd(c.scrollBar);
+        EXPECT_EQ(c.scrollBar->value(), c.scrollBar->maximum());
+        EXPECT_EQ(c.end(), c.room) << "the far edge of the child is not at the edge of the view";
+
+        // Another window has the keyboard for a while.
+        ASSERT_TRUE(uitest::activate(&other));
+        ASSERT_TRUE(uitest::activate(frame));
+        EXPECT_EQ(QApplication::focusWidget(), child->Edit1);
+        EXPECT_EQ(c.scrollBar->value(), c.scrollBar->maximum())
+            << "the frame scrolled back when the focus came back";
+        EXPECT_EQ(c.end(), c.room);
+    }
 }
 
 TEST_F(MdiTest, ClientSizeSetBeforeTheFirstShowingIsKept) {

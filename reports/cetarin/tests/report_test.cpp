@@ -269,5 +269,21 @@ TEST_F(CetarinTest, PreviewSavedAsPdfShowsTheStudentsAndScores) {
     EXPECT_TRUE(pages[1].contains(QRegularExpression("adalah +91\\b")));
 }
 
+// Cancel while the table of 2,000 students opens: nothing shows and the table
+// stays closed; the next Preview opens it and shows every letter.
+TEST_F(CetarinTest, CancelWhileTheTableOpensShowsNothingAndLeavesItClosed) {
+    QList<QVariantList> students;
+    for (int n = 0; n < 2000; ++n)
+        students.append({QString("2024%1").arg(n, 6, 10, QChar('0')), "Siswa", "Jl. Mawar", 70});
+    createStudents(students);
+    showWindow();
+    cancelWhileReading(Form1, [&] { press(Form1->Button1); });
+    EXPECT_FALSE(Form1->Table1->Active());
+
+    press(Form1->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_TRUE(script.previews()[0].contains("\npage 1000\n"));
+}
+
 }  // namespace
 }  // namespace cetarintest

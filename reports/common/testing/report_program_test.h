@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "db/format_settings.h"
+#include "db/query.h"
 #include "db/sysutils.h"
 #include "dbtool/test_directory.h"
 #include "ui/application.h"
@@ -70,6 +72,42 @@ class ReportProgramTest : public ::testing::Test {
         ASSERT_FALSE(button->visibleRegion().isEmpty()) << "the button is out of sight";
         QTest::mouseClick(button, Qt::LeftButton);
         uitest::settle();
+    }
+
+    // What a Preview may change of the window's tables and queries: each
+    // one's name, whether it is open and, for a query, its statement.
+    static QStringList dataSetStates(ui::TForm* window) {
+        QStringList states;
+        for (QObject* child : window->findChildren<QObject*>()) {
+            auto* dataSet = dynamic_cast<db::TDataSet*>(child);
+            if (!dataSet)
+                continue;
+            auto* query = dynamic_cast<db::TQuery*>(dataSet);
+            states << dataSet->Name() + (dataSet->Active() ? " open" : " closed") +
+                          (query ? " \"" + query->SQL.Text().trimmed() + "\"" : QString());
+        }
+        return states;
+    }
+
+    // Presses Preview (through pressButton) and Cancel in the progress window
+    // the first time it is asked, which is while the first table opens or
+    // the query runs when that reads some thousand rows: nothing is shown, no
+    // error either, and the window's tables and queries are as they were.
+    void cancelWhileReading(ui::TForm* window, const std::function<void()>& pressButton) {
+        const QStringList before = dataSetStates(window);
+        const size_t progressBefore = script.progressWindows().size();
+        const qsizetype previewsBefore = script.previews().size();
+        script.cancelProgressAt(0);
+        pressButton();
+        ASSERT_EQ(script.progressWindows().size(), progressBefore + 1);
+        const uitest::RecordedProgress& progress = script.progressWindows().back();
+        EXPECT_EQ(progress.caption, "Preparing the report");
+        EXPECT_TRUE(progress.cancelled);
+        EXPECT_EQ(progress.stages, QStringList{"Reading the data / 0"})
+            << "Cancel came only after the data was read";
+        EXPECT_EQ(script.previews().size(), previewsBefore);
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+        EXPECT_EQ(dataSetStates(window), before);
     }
 
     // Runs the program as main does, does what the user does once the main

@@ -263,5 +263,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   true}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
+// A range of 2,000 sales whose query is cancelled while it runs: nothing
+// shows, and the query is back to the statement of the range shown before,
+// open, with the line table open as it was.
+TEST_F(LembarinTest, CancelWhileTheQueryRunsPutsBackTheRangeShownBefore) {
+    QList<QVariantList> sales;
+    for (int n = 0; n < 2000; ++n)
+        sales.append({QString("%1").arg(n, 5, 10, QChar('0')), QDate(2012, 5, 2), "Umum"});
+    createTable("juallat.db", sales);
+    createTable("subjuallat.db", kLines);
+    showWindow();
+    typeInto(Form1->Edit1, "00001");
+    typeInto(Form1->Edit2, "00003");
+    press(Form1->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    const QString shownBefore = Form1->Query1->SQL.Text();
+
+    typeInto(Form1->Edit2, "99999");
+    cancelWhileReading(Form1, [&] { press(Form1->Button1); });
+    EXPECT_EQ(Form1->Query1->SQL.Text(), shownBefore);
+    EXPECT_TRUE(Form1->Query1->Active());
+    EXPECT_EQ(Form1->Query1->RecordCount(), 3);
+    EXPECT_TRUE(Form1->Tablesubjuallat->Active());
+}
+
 }  // namespace
 }  // namespace lembarintest

@@ -205,5 +205,24 @@ TEST_F(RekapoloTest, TheDemoLoansPrintEveryTextApartButATitleTooLongForItsColumn
     EXPECT_TRUE(text.contains("\"Cantik Itu Luka\""));
 }
 
+// Cancel while the first of the two tables opens (2,000 loans): nothing
+// shows and both stay closed; the next Preview opens them and lists every
+// loan.
+TEST_F(RekapoloTest, CancelWhileTheTablesOpenShowsNothingAndLeavesThemClosed) {
+    QList<QVariantList> loans;
+    for (int n = 0; n < 2000; ++n)
+        loans.append({QString("%1").arg(n, 5, 10, QChar('0')), QDate(2012, 4, 20), "Rina"});
+    createTable("pjmbk.db", loans);
+    createTable("subpjmbk.db", kBooks);
+    showWindow(Form2);
+    cancelWhileReading(Form2, [&] { press(Form2->Button1); });
+    EXPECT_FALSE(Form2->Tablepinjam->Active());
+    EXPECT_FALSE(Form2->Tablesubpinjam->Active());
+
+    press(Form2->Button1);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_TRUE(script.previews()[0].contains("\"01999\""));
+}
+
 }  // namespace
 }  // namespace rekapolotest

@@ -2,6 +2,9 @@
 // students, students in name order with the group band printed once (also
 // across pages), a second Preview that does not run the statement again,
 // "Print" and "Close" without an action, and a missing Siswa.db.
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
 
 #include "dbtool/demo.h"
@@ -152,6 +155,68 @@ TEST_F(UrutamaTest, TheDemoStudentsPrintEveryTextApart) {
     EXPECT_TRUE(script.previews()[0].contains("\"Eka Putri\""));
     EXPECT_EQ(reporttest::crowdedTexts(report::pageSetFromText(script.previews()[0])),
               QStringList());
+}
+
+// As many students as given, numbered in one order and named in another.
+QList<QVariantList> manyStudents(int count) {
+    QList<QVariantList> rows;
+    for (int n = 0; n < count; ++n)
+        rows.append({QString("2024%1").arg(n, 6, 10, QChar('0')),
+                     QString("Siswa %1").arg((n * 7919) % count, 5, 10, QChar('0')), "Jl. Mawar",
+                     n % 100});
+    return rows;
+}
+
+// Cancel while the sorted query of 2,000 students runs: nothing shows and the
+// query stays closed, so that the next Preview runs it again and lists every
+// student.
+TEST_F(UrutamaTest, CancelWhileTheQueryRunsShowsNothingAndTheNextPreviewRunsItAgain) {
+    createStudents(manyStudents(2000));
+    showWindow();
+    cancelWhileReading(Form1, [&] { press(Form1->Button2); });
+    EXPECT_FALSE(Form1->Query1->Active());
+
+    press(Form1->Button2);
+    ASSERT_EQ(script.previews().size(), 1);
+    EXPECT_TRUE(script.previews()[0].contains("\"Siswa 01999\""));
+    EXPECT_EQ(Form1->Query1->RecordCount(), 2000);
+}
+
+// The real progress window shows while a query that lasts runs (one over
+// every three students of 400, which ends only when stopped), with the text
+// of that stage; its Cancel stops the query, and no preview and no error
+// follow.
+TEST_F(UrutamaTest, TheProgressWindowShowsWhileTheQueryRunsAndItsCancelStopsIt) {
+    createStudents(manyStudents(400));
+    Form1->Query1->SQL.Clear();
+    Form1->Query1->SQL.Add(
+        "select a.* from siswa a, siswa b, siswa c where a.Nilai + b.Nilai + c.Nilai < 0 "
+        "order by a.Nama");
+    showWindow();
+    ui::DialogService* scripted = ui::setDialogService(nullptr);
+    QString shown;
+    QStringList others;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == Form1)
+                continue;
+            if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && shown.isEmpty()) {
+                shown = progress->labelText();
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            } else if (!qobject_cast<QProgressDialog*>(w)) {
+                others << w->windowTitle();
+                w->close();
+            }
+        }
+    });
+    user.start(10);
+    press(Form1->Button2);
+    user.stop();
+    ui::setDialogService(scripted);
+    EXPECT_EQ(shown, "Reading the data");
+    EXPECT_TRUE(others.isEmpty()) << others.join(", ").toStdString();
+    EXPECT_FALSE(Form1->Query1->Active());
 }
 
 }  // namespace
