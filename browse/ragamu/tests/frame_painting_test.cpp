@@ -53,7 +53,18 @@ TEST_F(RagamuTest, RowMarksRepaintOnlyWhereTheirGridShows) {
     startRagamu();
     for (int i = 0; i < 4; ++i)
         browsetest::chooseMenuItem(MenuUtama->Penjualan1);
-    ASSERT_GT(MenuUtama->mdiArea()->verticalScrollBar()->value(), 0) << "the frame is not scrolled";
+    // The user drags the windows into a cascade, each lower than the one
+    // before, until the newest reaches beyond the frame's lower edge, and
+    // scrolls the frame down to it.
+    const std::vector<ui::TForm*> opened = browsetest::childWindows(MenuUtama);
+    for (size_t i = 0; i < opened.size(); ++i)
+        opened[i]->parentWidget()->move(int(i) * 24, int(i) * 100);
+    uitest::settle();
+    QScrollBar* bar = MenuUtama->mdiArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the windows fit the frame";
+    for (int i = 0; i < 40 && bar->value() < bar->maximum(); ++i)
+        uitest::click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+    ASSERT_GT(bar->value(), 0) << "the frame is not scrolled";
 
     // A window under the newest one whose second row shows: a click on its
     // Jumlah cell brings it forward.
