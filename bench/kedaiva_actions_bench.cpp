@@ -342,9 +342,13 @@ std::vector<double> postEditedItem(Kedaiva&, const Store& store) {
               DataModule2->TablebrgNamaBrg->AsString() == QStringLiteral("Nama diubah") &&
               DataModule2->TablebrgKodeBrg->AsString() == store.itemToEdit,
           "the item was not stored");
-    otherProgram(
-        store, "Barang.db",
-        "UPDATE Barang SET NamaBrg='" + name + "' WHERE KodeBrg='" + store.itemToEdit + "'");
+    // The name is given back through the same table, as the user's next
+    // edit would: a write by another program here would make the next
+    // repetition's post read the table's view again, which a user editing
+    // item after item in one Kedaiva does not meet.
+    items->Edit();
+    DataModule2->TablebrgNamaBrg->SetAsString(name);
+    items->Post();
     return {t};
 }
 

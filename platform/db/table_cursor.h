@@ -207,6 +207,9 @@ class TableCursor {
     bool takeOwnWrite();
     // Reads the view again whatever it was read from.
     void readAgain();
+    // Whether a row edited at pos with its new key still lies between the
+    // rows read beside it (false when one of them was not read).
+    bool keepsPlace(int pos, const SortKey& key);
 
     void startStream();
     bool streamTo(int pos);

@@ -606,17 +606,35 @@ int TableCursor::updated(qint64 rowid, int pos) {
         readAgain();
         return find(rowid);
     }
+    const std::optional<SortKey> key = keyInView(rowid);
+    if (key && keepsPlace(pos, *key)) {
+        blocks_.keyChanged(pos);
+        return pos;
+    }
     // Taken out of the view and placed again by its new key, as a new row
     // would be: the rows around it are then compared with nothing stale.
     blocks_.remove(pos);
     --count_;
-    const std::optional<SortKey> key = keyInView(rowid);
     if (!key)
         return -1;
     const int place = placeFor(*key);
     blocks_.insert(place, rowid);
     ++count_;
     return place;
+}
+
+bool TableCursor::keepsPlace(int pos, const SortKey& key) {
+    // Only rows read beside it count: reading one now would start from the
+    // edited row, whose key in the file is already the new one.
+    auto besideOrders = [&](int at, bool before) {
+        const qint64 id = blocks_.rowidAt(at).value_or(kMissing);
+        if (id == kMissing)
+            return false;
+        const std::optional<SortKey> beside = keyOf(id);
+        return beside && (before ? compare(*beside, key) < 0 : compare(key, *beside) < 0);
+    };
+    return (pos == 0 || besideOrders(pos - 1, true)) &&
+           (pos + 1 >= count_ || besideOrders(pos + 1, false));
 }
 
 void TableCursor::removed(int pos) {

@@ -127,6 +127,12 @@ void ViewBlocks::remove(int pos) {
         --blocks_[j].start;
 }
 
+void ViewBlocks::keyChanged(int pos) {
+    const int i = blockAt(pos);
+    if (i >= 0 && blocks_[size_t(i)].start == pos)
+        blocks_[size_t(i)].firstKey.reset();
+}
+
 int ViewBlocks::find(const Block& block, qint64 rowid) {
     auto it = std::find(block.rowids.begin(), block.rowids.end(), rowid);
     return it == block.rowids.end() ? -1 : block.start + int(it - block.rowids.begin());

@@ -57,6 +57,9 @@ class ViewBlocks {
     // The row at pos was removed by this program: the rows after it move
     // one back.
     void remove(int pos);
+    // The row at pos got another key and kept its place: a block it starts
+    // forgets the key it kept of its first row.
+    void keyChanged(int pos);
 
     // The position of the row id in the block, or -1.
     static int find(const Block& block, qint64 rowid);
