@@ -5,11 +5,21 @@
 // the database opens (the baseline), to the grid's first paint: what a user
 // waits for between asking for the window and seeing its rows. Repeated;
 // medians count.
+//
+// The grid's cost does not grow with the rows of its data set: the same grid
+// opened and shown on an item table of 5,000,000 rows against 1,000,000 rows
+// (both generated with plain sqlite3 in the temporary folder), and against a
+// bare QTableView given 5,000,000 rows of a model that computes its cells
+// (what the view itself costs per row: its row header keeps an entry per
+// row). The time is to the first paint; grown_mb is the resident memory the
+// case added until then (without the pages of the mapped table file).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -114,6 +124,106 @@ BENCHMARK(BM_GridShowAndLast_Baseline)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Opens a table of `rows` items and shows a grid on it until it has painted;
+// the time and the memory grown are those of the last repetition.
+void gridOnItems(benchmark::State& state, int rows) {
+    app();
+    db::setFormatSettings(db::FormatSettings::english());
+    const QString dir = bench::itemDirectory(rows);
+    double grownMb = 0;
+    for (auto _ : state) {
+        const long long before = bench::residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        db::TTable table(nullptr, "Tablebrg");
+        table.SetDatabaseName(dir);
+        table.SetTableName("Barang.db");
+        table.Open();
+        ui::TForm form(nullptr, "Form2");
+        form.SetBounds(0, 0, 640, 480);
+        db::TDataSource source(nullptr, "Databarang", &table);
+        auto* grid = new ui::TDBGrid(&form, "DBGrid1");
+        grid->SetAlign(ui::alClient);
+        grid->SetDataSource(&source);
+        form.Show();
+        paint(form);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        grownMb = double(bench::residentBytes() - before) / (1024.0 * 1024.0);
+        if (grid->verticalScrollBar()->maximum() < rows - 30)
+            state.SkipWithError("the scroll bar does not count every row");
+    }
+    state.counters["grown_mb"] = grownMb;
+}
+
+void BM_GridOn5MRows_Ours(benchmark::State& state) {
+    gridOnItems(state, 5'000'000);
+}
+BENCHMARK(BM_GridOn5MRows_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_GridOn5MRows_Baseline(benchmark::State& state) {
+    gridOnItems(state, 1'000'000);
+}
+BENCHMARK(BM_GridOn5MRows_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// A model of `rows` rows whose cells are computed.
+class CountingModel : public QAbstractTableModel {
+  public:
+    explicit CountingModel(int rows) : rows_(rows) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 5; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(index.row() * 5 + index.column()) : QVariant();
+    }
+
+  private:
+    int rows_;
+};
+
+void BM_GridVsTableView5M_Ours(benchmark::State& state) {
+    gridOnItems(state, 5'000'000);
+}
+BENCHMARK(BM_GridVsTableView5M_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_GridVsTableView5M_Baseline(benchmark::State& state) {
+    app();
+    double grownMb = 0;
+    for (auto _ : state) {
+        const long long before = bench::residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        CountingModel model(5'000'000);
+        QTableView view;
+        view.resize(640, 480);
+        view.setModel(&model);
+        view.show();
+        paint(view);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        grownMb = double(bench::residentBytes() - before) / (1024.0 * 1024.0);
+    }
+    state.counters["grown_mb"] = grownMb;
+}
+BENCHMARK(BM_GridVsTableView5M_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
