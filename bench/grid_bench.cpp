@@ -11,9 +11,12 @@
 // (both generated with plain sqlite3 in the temporary folder), and against a
 // bare QTableView given 5,000,000 rows of a model that computes its cells
 // (what the view itself costs per row: its row header keeps an entry per
-// row). The time is to the first paint; grown_mb is the resident memory the
-// case added until then (without the pages of the mapped table file).
+// row). The time is to the first paint; heap_mb is the memory the case holds
+// allocated then (what it allocated and had not freed: SQLite's page cache
+// among it), counted from the allocator, so that memory freed by an earlier
+// repetition and still resident does not hide it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -126,15 +129,21 @@ BENCHMARK(BM_GridShowAndLast_Baseline)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The bytes allocated and not freed, small blocks and mapped ones.
+double heapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Opens a table of `rows` items and shows a grid on it until it has painted;
-// the time and the memory grown are those of the last repetition.
+// the time and the memory held are those of the last repetition.
 void gridOnItems(benchmark::State& state, int rows) {
     app();
     db::setFormatSettings(db::FormatSettings::english());
     const QString dir = bench::itemDirectory(rows);
-    double grownMb = 0;
+    double heapMb = 0;
     for (auto _ : state) {
-        const long long before = bench::residentBytes();
+        const double before = heapMegabytes();
         QElapsedTimer clock;
         clock.start();
         db::TTable table(nullptr, "Tablebrg");
@@ -150,11 +159,11 @@ void gridOnItems(benchmark::State& state, int rows) {
         form.Show();
         paint(form);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        grownMb = double(bench::residentBytes() - before) / (1024.0 * 1024.0);
+        heapMb = heapMegabytes() - before;
         if (grid->verticalScrollBar()->maximum() < rows - 30)
             state.SkipWithError("the scroll bar does not count every row");
     }
-    state.counters["grown_mb"] = grownMb;
+    state.counters["heap_mb"] = heapMb;
 }
 
 void BM_GridOn5MRows_Ours(benchmark::State& state) {
@@ -203,9 +212,9 @@ BENCHMARK(BM_GridVsTableView5M_Ours)
 
 void BM_GridVsTableView5M_Baseline(benchmark::State& state) {
     app();
-    double grownMb = 0;
+    double heapMb = 0;
     for (auto _ : state) {
-        const long long before = bench::residentBytes();
+        const double before = heapMegabytes();
         QElapsedTimer clock;
         clock.start();
         CountingModel model(5'000'000);
@@ -215,9 +224,9 @@ void BM_GridVsTableView5M_Baseline(benchmark::State& state) {
         view.show();
         paint(view);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        grownMb = double(bench::residentBytes() - before) / (1024.0 * 1024.0);
+        heapMb = heapMegabytes() - before;
     }
-    state.counters["grown_mb"] = grownMb;
+    state.counters["heap_mb"] = heapMb;
 }
 BENCHMARK(BM_GridVsTableView5M_Baseline)
     ->Unit(benchmark::kMillisecond)

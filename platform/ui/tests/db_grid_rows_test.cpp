@@ -66,6 +66,9 @@ class DBGridRowsTest : public uitest::StoreTables {
         ASSERT_EQ(Tablebrg.RecordCount(), 3 + kMoreItems);
     }
 
+    // Grids made afterwards have the usual window again.
+    void TearDown() override { DBGridModel::setWindowRows(DBGridModel::kWindowRows); }
+
     // A grid on the items in a window of its own, not shown yet.
     TDBGrid* itemGrid() {
         hidden = app.CreateForm<TForm>();
@@ -280,7 +283,6 @@ TEST_F(DBGridRowsTest, AGridOnAWindowOfItsRowsShowsWhatAGridGivenEveryRowShows) 
     };
     const std::vector<GridView> everyRow = run(DBGridModel::kWindowRows);
     const std::vector<GridView> window = run(40);
-    DBGridModel::setWindowRows(DBGridModel::kWindowRows);
 
     ASSERT_EQ(everyRow.size(), steps.size() + 1);
     ASSERT_EQ(window.size(), everyRow.size());
@@ -296,6 +298,38 @@ TEST_F(DBGridRowsTest, AGridOnAWindowOfItsRowsShowsWhatAGridGivenEveryRowShows) 
     EXPECT_FALSE(everyRow[6].currentShows);
     EXPECT_TRUE(everyRow[7].currentShows) << "Down brought the current row back";
     EXPECT_EQ(everyRow.back().current, "D1999");
+}
+
+// A cell being typed into whose row the grid scrolls far away from (out of
+// the window of rows its view is given) is written into the record then; the
+// record stays in edit, and shows the text when the grid scrolls back.
+TEST_F(DBGridRowsTest, ACellInEditScrolledFarAwayIsWrittenIntoTheRecord) {
+    DBGridModel::setWindowRows(40);
+    TDBGrid* grid = itemGrid();
+    hidden->Show();
+    ASSERT_TRUE(uitest::activate(hidden));
+    grid->setFocus();
+    Tablebrg.First();
+    grid->SetSelectedIndex(1);
+    uitest::settle();
+    uitest::typeText("Garam");
+    ASSERT_EQ(Tablebrg.State(), db::dsEdit);
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Sabun") << "written before the scroll";
+
+    grid->verticalScrollBar()->setValue(1000);
+    uitest::settle();
+    EXPECT_EQ(Tablebrg.State(), db::dsEdit);
+    EXPECT_EQ(Tablebrg.FieldByName("KodeBrg")->AsString(), "A0001");
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Garam");
+
+    grid->verticalScrollBar()->setValue(0);
+    uitest::settle();
+    EXPECT_EQ(cell(grid, 0, 1), "Garam");
+    typeKey(Qt::Key_Down);
+    EXPECT_EQ(Tablebrg.State(), db::dsBrowse);
+    EXPECT_EQ(Tablebrg.FieldByName("KodeBrg")->AsString(), "A0002");
+    ASSERT_TRUE(Tablebrg.FindKey({"A0001"}));
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Garam");
 }
 
 // The list of a sale line's item-name cell over thousands of items: it opens
