@@ -136,12 +136,19 @@ double heapMegabytes() {
 }
 
 // Opens a table of `rows` items and shows a grid on it until it has painted;
-// the time and the memory held are those of the last repetition.
+// the figures are those of the last repetition. Besides the whole (the
+// case's time, heap_mb), the table's count of its rows, which the grid asks
+// for its scroll bar, is taken apart: count_ms and count_heap_mb are the
+// count's time and the memory it left held (SQLite's cache of the pages it
+// read), grid_ms and grid_heap_mb the rest, the grid's own part.
 void gridOnItems(benchmark::State& state, int rows) {
     app();
     db::setFormatSettings(db::FormatSettings::english());
     const QString dir = bench::itemDirectory(rows);
     double heapMb = 0;
+    double countMs = 0;
+    double countHeapMb = 0;
+    double gridMs = 0;
     for (auto _ : state) {
         const double before = heapMegabytes();
         QElapsedTimer clock;
@@ -150,6 +157,11 @@ void gridOnItems(benchmark::State& state, int rows) {
         table.SetDatabaseName(dir);
         table.SetTableName("Barang.db");
         table.Open();
+        const double opened = double(clock.nsecsElapsed()) / 1e6;
+        const double openedHeap = heapMegabytes();
+        const int counted = table.displayRowCount();
+        countMs = double(clock.nsecsElapsed()) / 1e6 - opened;
+        countHeapMb = heapMegabytes() - openedHeap;
         ui::TForm form(nullptr, "Form2");
         form.SetBounds(0, 0, 640, 480);
         db::TDataSource source(nullptr, "Databarang", &table);
@@ -158,12 +170,18 @@ void gridOnItems(benchmark::State& state, int rows) {
         grid->SetDataSource(&source);
         form.Show();
         paint(form);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const double totalMs = double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(totalMs / 1e3);
+        gridMs = totalMs - opened - countMs;
         heapMb = heapMegabytes() - before;
-        if (grid->verticalScrollBar()->maximum() < rows - 30)
+        if (counted != rows || grid->verticalScrollBar()->maximum() < rows - 30)
             state.SkipWithError("the scroll bar does not count every row");
     }
     state.counters["heap_mb"] = heapMb;
+    state.counters["count_ms"] = countMs;
+    state.counters["count_heap_mb"] = countHeapMb;
+    state.counters["grid_ms"] = gridMs;
+    state.counters["grid_heap_mb"] = heapMb - countHeapMb;
 }
 
 void BM_GridOn5MRows_Ours(benchmark::State& state) {
