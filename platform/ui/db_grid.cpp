@@ -349,6 +349,8 @@ void TDBGrid::placeRows() {
         return;
     header->setOffset(offset);
     if (moved || std::abs(dy) >= viewportHeight) {
+        // Every row shown is another row of the data set now, its header too.
+        header->viewport()->update();
         viewport()->update();
         updateEditorGeometries();
     } else {
