@@ -2,6 +2,7 @@
 #include "db_grid.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include "db/dataset.h"
 #include "db/errors.h"
@@ -88,13 +90,14 @@ void TDBGrid::updateEditTriggers() {
 void TDBGrid::SetSelectedIndex(int column) {
     if (column < 0 || column >= columnCount())
         return;
-    QModelIndex current = currentIndex();
     if (model_->rowCount() == 0) {
         // A hidden grid is in that column when it is shown.
         selectedColumn_ = column;
         return;
     }
-    setCurrentIndex(model_->index(std::max(0, current.row()), column));
+    const int row = std::max(0, currentDataRow());
+    scrollToRow(row, EnsureVisible);
+    setCurrentIndex(model_->cell(row, column));
 }
 
 int TDBGrid::columnCount() const {
@@ -192,7 +195,7 @@ void TDBGrid::dataEvent(db::DataEvent event) {
             applyColumnWidths();
             break;
         case db::DataEvent::DataSetChanged:
-            if (model_->dataSetRows() != model_->rowCount())
+            if (model_->boundRows() != model_->totalRows())
                 dropEditor();
             model_->rowsChanged();
             break;
@@ -217,20 +220,258 @@ void TDBGrid::syncCurrent() {
     db::TDataSet* ds = dataSet();
     if (!ds || !ds->Active() || model_->rowCount() == 0 || model_->columnCount() == 0)
         return;
-    int row = std::clamp(ds->displayRowOfCurrent(), 0, model_->rowCount() - 1);
+    int row = std::clamp(ds->displayRowOfCurrent(), 0, model_->totalRows() - 1);
     // While the column events run, SelectedIndex names the column being left
     // but the grid is already in the new one: a field they write must not
     // move it back.
     int column =
         columnChanging_ && currentIndex().isValid() ? currentIndex().column() : selectedColumn_;
     column = std::clamp(column, 0, model_->columnCount() - 1);
-    QModelIndex target = model_->index(row, column);
+    if (!model_->holdsRow(row)) {
+        followingCurrent_ = true;
+        scrollToRow(row, EnsureVisible);
+        followingCurrent_ = false;
+    }
+    QModelIndex target = model_->cell(row, column);
     if (currentIndex() == target)
         return;
     syncing_ = true;
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     syncing_ = false;
     scrollTo(target);
+}
+
+int TDBGrid::currentDataRow() const {
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return model_->rowOf(current);
+    db::TDataSet* ds = dataSet();
+    if (!ds || !ds->Active() || model_->totalRows() == 0)
+        return -1;
+    return std::clamp(ds->displayRowOfCurrent(), 0, model_->totalRows() - 1);
+}
+
+int TDBGrid::rowHeight() const {
+    return std::max(1, verticalHeader()->defaultSectionSize());
+}
+
+void TDBGrid::updateGeometries() {
+    // The view lays out its headers and the horizontal scroll bar, and sets
+    // the vertical one over the window's rows; the vertical one is the
+    // grid's, set over the data set's rows below.
+    QScrollBar* bar = verticalScrollBar();
+    {
+        const QSignalBlocker blocker(bar);
+        const int maximum = bar->maximum();
+        const int pageStep = bar->pageStep();
+        const int value = bar->value();
+        const int offset = verticalHeader()->offset();
+        QTableView::updateGeometries();
+        bar->setRange(0, maximum);
+        bar->setPageStep(pageStep);
+        bar->setValue(value);
+        verticalHeader()->setOffset(offset);
+    }
+    // Setting the range may show or hide the scroll bar, which resizes the
+    // viewport and lays the rows out again: once more is enough.
+    if (geometryDepth_ > 1)
+        return;
+    ++geometryDepth_;
+    layoutRows();
+    --geometryDepth_;
+}
+
+void TDBGrid::layoutRows() {
+    // The rows that fit the viewport, counted as the view counts them: the
+    // whole area when every row fits without scroll bars.
+    const int total = model_->totalRows();
+    const int height = rowHeight();
+    QSize area = viewport()->size();
+    const QSize maximum = maximumViewportSize();
+    if (maximum.width() >= horizontalHeader()->length() &&
+        qint64(maximum.height()) >= qint64(total) * height)
+        area = maximum;
+    const int fitting = std::max(1, std::min(total, area.height() / height));
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, total - fitting));
+    bar->setPageStep(fitting);
+    bar->setSingleStep(1);
+    placeRows();
+}
+
+void TDBGrid::placeRows() {
+    const QScrollBar* bar = verticalScrollBar();
+    const int total = model_->totalRows();
+    const int height = rowHeight();
+    const int viewportHeight = viewport()->height();
+    // The scroll bar's value is the row at the top; at its end the last row
+    // ends at the bottom of the viewport, and the top row may show in part.
+    int top = bar->value();
+    int within = 0;
+    if (bar->maximum() > 0 && top >= bar->maximum()) {
+        const qint64 offset = std::max<qint64>(0, qint64(total) * height - viewportHeight);
+        top = int(offset / height);
+        within = int(offset % height);
+    }
+    const int shown = std::max(1, (within + viewportHeight + height - 1) / height);
+    const int first = model_->windowFor(top, shown);
+    const bool moved = first != model_->firstRow();
+    if (moved) {
+        // An open cell whose row the window no longer holds is written now.
+        const QModelIndex current = currentIndex();
+        if (editor_ && current.isValid()) {
+            const int row = model_->rowOf(current);
+            if (row < first || row >= first + model_->rowCount()) {
+                if (!commitEditor()) {
+                    showErrorLater(refused_.message);
+                    refused_ = {};
+                }
+                dropEditor();
+            }
+        }
+        model_->moveWindow(first);
+        // The current cell comes back when the window holds its row again.
+        db::TDataSet* ds = dataSet();
+        if (!followingCurrent_ && !currentIndex().isValid() && ds && ds->Active() && total > 0) {
+            const int row = std::clamp(ds->displayRowOfCurrent(), 0, total - 1);
+            const QModelIndex cell = model_->cell(
+                row, std::clamp(selectedColumn_, 0, std::max(0, model_->columnCount() - 1)));
+            if (cell.isValid()) {
+                const QSignalBlocker blocker(selectionModel());
+                selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+            }
+        }
+    }
+    QHeaderView* header = verticalHeader();
+    const int offset = (top - model_->firstRow()) * height + within;
+    const int dy = header->offset() - offset;
+    if (dy == 0 && !moved)
+        return;
+    header->setOffset(offset);
+    if (moved || std::abs(dy) >= viewportHeight) {
+        // Every row shown is another row of the data set now, its header too.
+        header->viewport()->update();
+        viewport()->update();
+        updateEditorGeometries();
+    } else {
+        viewport()->scroll(0, dy);
+    }
+}
+
+void TDBGrid::scrollContentsBy(int dx, int dy) {
+    if (dx != 0)
+        QTableView::scrollContentsBy(dx, 0);
+    if (dy != 0)
+        placeRows();
+}
+
+void TDBGrid::scrollToRow(int row, ScrollHint hint) {
+    const int total = model_->totalRows();
+    if (row < 0 || row >= total)
+        return;
+    const int height = rowHeight();
+    const int viewportHeight = viewport()->height();
+    const qint64 y = qint64(row - model_->firstRow()) * height - verticalHeader()->offset();
+    if (y < 0 || height > viewportHeight) {
+        if (hint == EnsureVisible)
+            hint = PositionAtTop;
+    } else if (y + height > viewportHeight) {
+        if (hint == EnsureVisible)
+            hint = PositionAtBottom;
+    }
+    if (hint == EnsureVisible)
+        return;
+    int top = row;
+    if (hint == PositionAtBottom || hint == PositionAtCenter) {
+        const int space = hint == PositionAtCenter ? viewportHeight / 2 : viewportHeight;
+        for (int used = height; top > 0 && used + height <= space; used += height)
+            --top;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() != top)
+        bar->setValue(top);
+    else
+        placeRows();
+}
+
+void TDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model_)
+        return;
+    const int row = model_->rowOf(index);
+    scrollToRow(row, hint);
+    // The view scrolls to the column; the row shows already.
+    const QModelIndex cell = model_->cell(row, index.column());
+    if (cell.isValid() && rowHeight() <= viewport()->height())
+        QTableView::scrollTo(cell, EnsureVisible);
+}
+
+QModelIndex TDBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int total = model_->totalRows();
+    db::TDataSet* ds = dataSet();
+    if (total == 0 || model_->columnCount() == 0 || !ds || !ds->Active())
+        return QTableView::moveCursor(action, modifiers);
+    // Scrolled away from the current row: the move starts from it.
+    if (!currentIndex().isValid()) {
+        scrollToRow(currentDataRow(), EnsureVisible);
+        syncCurrent();
+    }
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return QTableView::moveCursor(action, modifiers);
+    // Rows are counted in the data set's rows, as the view counts them in
+    // its own: a page is the viewport's height.
+    const int row = model_->rowOf(current);
+    const int height = rowHeight();
+    const int viewportHeight = viewport()->height();
+    int target = row;
+    int column = current.column();
+    switch (action) {
+        case MoveUp:
+            target = std::max(0, row - 1);
+            break;
+        case MoveDown:
+            target = std::min(total - 1, row + 1);
+            break;
+        case MovePageUp: {
+            const qint64 y =
+                qint64(row) * height + height - 1 - (showGrid() ? 1 : 0) - viewportHeight;
+            target = y < 0 ? 0 : int(y / height);
+            break;
+        }
+        case MovePageDown: {
+            const qint64 y = qint64(row) * height + viewportHeight;
+            target = y >= qint64(total) * height ? total - 1 : int(y / height);
+            break;
+        }
+        case MoveHome:
+        case MoveEnd: {
+            const QModelIndex moved =
+                QTableView::moveCursor(action, modifiers & ~Qt::ControlModifier);
+            if (moved.isValid())
+                column = moved.column();
+            if (modifiers & Qt::ControlModifier)
+                target = action == MoveHome ? 0 : total - 1;
+            break;
+        }
+        default: {
+            // Across the columns; past the last one (or the first) the view
+            // goes on in the next row (the previous), round to the first
+            // (the last) from the end.
+            const QModelIndex moved = QTableView::moveCursor(action, modifiers);
+            if (!moved.isValid())
+                return moved;
+            column = moved.column();
+            if (moved.row() != current.row()) {
+                if (action == MovePrevious || action == MoveLeft)
+                    target = row > 0 ? row - 1 : total - 1;
+                else
+                    target = row + 1 < total ? row + 1 : 0;
+            }
+            break;
+        }
+    }
+    scrollToRow(target, EnsureVisible);
+    return model_->cell(target, column);
 }
 
 void TDBGrid::showEvent(QShowEvent* event) {
@@ -285,7 +526,7 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     }
     selectedColumn_ = current.column();
     if (!previous.isValid() || current.row() != previous.row())
-        moveDataSetTo(current.row());
+        moveDataSetTo(model_->rowOf(current));
 }
 
 void TDBGrid::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
@@ -313,8 +554,9 @@ bool TDBGrid::writeCell(const QModelIndex& index, const QVariant& value, bool lo
     if (!ds || !field)
         return false;
     std::optional<QString> error = tryRun([&] {
-        if (index.row() != ds->displayRowOfCurrent() && index.row() < ds->displayRowCount())
-            ds->moveToDisplayRow(index.row());
+        const int row = model_->rowOf(index);
+        if (row != ds->displayRowOfCurrent() && row < ds->displayRowCount())
+            ds->moveToDisplayRow(row);
         if (ds->State() != db::dsEdit && ds->State() != db::dsInsert)
             ds->Edit();
         if (lookupKey) {
@@ -441,8 +683,7 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (ds && ds->Active() && plain) {
-        int row = currentIndex().row();
-        bool lastRow = row >= ds->displayRowCount() - 1;
+        bool lastRow = currentDataRow() >= ds->displayRowCount() - 1;
         if (event->key() == Qt::Key_Down && lastRow && canAddRows()) {
             if (commitCellEditor() && !(ds->State() == db::dsInsert && !ds->Modified())) {
                 dropEditor();

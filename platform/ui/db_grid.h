@@ -10,7 +10,11 @@
 // column changes, after the edited value of the column being left has been
 // written and while that column is still the selected one. A grid that is
 // not shown gives its view no rows (db_grid_model.h); it shows the rows of
-// its data set, scrolled as they were, when it is shown again.
+// its data set, scrolled as they were, when it is shown again. The view is
+// given a window of the data set's rows (db_grid_model.h), so that its cost
+// does not grow with the data set: the vertical scroll bar counts the data
+// set's rows (a step per row, as a view given every row has), and the grid
+// moves the window along when it scrolls, moves or shows a row outside it.
 #pragma once
 
 #include <QPointer>
@@ -46,6 +50,8 @@ class TDBGrid : public TWidgetControl<QTableView> {
     std::function<void()> OnColExit;
 
     bool wantsReturn() const override { return true; }
+    // Scrolls to the cell: its row by the data set's rows, as the view would.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // --- For the model and the cell editors ---
     db::TDataSet* dataSet() const;
@@ -74,6 +80,9 @@ class TDBGrid : public TWidgetControl<QTableView> {
     void updateRowHeader(int row);
 
   protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -90,6 +99,17 @@ class TDBGrid : public TWidgetControl<QTableView> {
     void dataEvent(db::DataEvent event);
     // Makes the grid's current cell the data set's current record.
     void syncCurrent();
+    // The data set row of the current cell; the data set's current record
+    // while the window does not hold it (the grid was scrolled far away).
+    int currentDataRow() const;
+    int rowHeight() const;
+    // Sets the vertical scroll bar over the data set's rows.
+    void layoutRows();
+    // Shows the rows the vertical scroll bar stands on: moves the window
+    // when they lie outside it, and the row header's offset within it.
+    void placeRows();
+    // Scrolls so that a data set row shows, as the view scrolls to a cell.
+    void scrollToRow(int row, ScrollHint hint);
     void moveDataSetTo(int row);
     // Writes the open cell editor's change now; false when it was refused
     // (refused_ then says why).
@@ -120,8 +140,10 @@ class TDBGrid : public TWidgetControl<QTableView> {
     int selectedColumn_ = 0;
     // Where the rows were scrolled to when the grid was last hidden.
     int hiddenScroll_ = 0;
+    int geometryDepth_ = 0;
     bool syncing_ = false;
-    bool columnChanging_ = false;  // OnColExit and OnColEnter are running
+    bool followingCurrent_ = false;  // the window moves to the current row
+    bool columnChanging_ = false;    // OnColExit and OnColEnter are running
     bool readOnly_ = false;
 };
 

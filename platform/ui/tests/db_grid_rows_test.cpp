@@ -1,6 +1,8 @@
 // The rows a grid gives its view: none while its window is hidden, the data
 // set's as they are when it is shown (current row, column and scrolling
-// kept); the row header's mark follows the current record; and the lists of
+// kept); a window of them that moves along as the grid scrolls, which a user
+// cannot tell from the view given every row; the row header's mark follows
+// the current record; and the lists of
 // lookup cells and lookup combo boxes on a lookup table of thousands of rows
 // show, scroll and choose as a user expects.
 #include <sqlite3.h>
@@ -9,12 +11,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <ostream>
+#include <vector>
 
 #include "store_tables.h"
 #include "ui/db_grid.h"
+#include "ui/db_grid_model.h"
 #include "ui/db_lookup_combo_box.h"
 
 namespace {
@@ -58,6 +65,9 @@ class DBGridRowsTest : public uitest::StoreTables {
         Tablebrg.Refresh();
         ASSERT_EQ(Tablebrg.RecordCount(), 3 + kMoreItems);
     }
+
+    // Grids made afterwards have the usual window again.
+    void TearDown() override { DBGridModel::setWindowRows(DBGridModel::kWindowRows); }
 
     // A grid on the items in a window of its own, not shown yet.
     TDBGrid* itemGrid() {
@@ -170,6 +180,156 @@ TEST_F(DBGridRowsTest, TheRowHeaderMarkFollowsTheCurrentRecordAndItsState) {
     EXPECT_TRUE(repaintedRow(2));
     EXPECT_TRUE(repaintedRow(0));
     EXPECT_EQ(marks(), (QStringList{mark, "", "", "", ""}));
+}
+
+// What a user sees of a grid: its scroll bar, the row at the top of the
+// viewport, the current record, the row shown whose header has the mark and
+// whether the current row shows, and the grid as drawn.
+struct GridView {
+    int value = 0;
+    int maximum = 0;
+    int pageStep = 0;
+    QString top;
+    QString current;
+    QString marked;
+    bool currentShows = false;
+    QImage picture;  // the grid as drawn: headers, cells, scroll bar
+    bool operator==(const GridView&) const = default;
+};
+
+void PrintTo(const GridView& v, std::ostream* os) {
+    *os << "scroll " << v.value << "/" << v.maximum << " page " << v.pageStep << ", top "
+        << v.top.toStdString() << ", current " << v.current.toStdString() << ", marked "
+        << v.marked.toStdString() << (v.currentShows ? ", in sight" : ", out of sight");
+}
+
+// Scrolling, moving by keys, clicks and the data set's own moves over 2,003
+// rows: a grid whose view is given a window of 40 rows shows what the grid
+// given every row shows, step by step.
+TEST_F(DBGridRowsTest, AGridOnAWindowOfItsRowsShowsWhatAGridGivenEveryRowShows) {
+    struct Step {
+        const char* name;
+        std::function<void(TDBGrid*)> act;
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [k, modifiers](TDBGrid*) { typeKey(k, modifiers); };
+    };
+    auto scrollTo = [](int value) {
+        return [value](TDBGrid* grid) { grid->verticalScrollBar()->setValue(value); };
+    };
+    const std::vector<Step> steps = {
+        {"PageDown", key(Qt::Key_PageDown)},
+        {"PageDown again", key(Qt::Key_PageDown)},
+        {"Ctrl+End", key(Qt::Key_End, Qt::ControlModifier)},
+        {"PageUp at the end", key(Qt::Key_PageUp)},
+        {"Up", key(Qt::Key_Up)},
+        {"the thumb dragged to the middle", scrollTo(1000)},
+        {"Down, scrolled away from the current row", key(Qt::Key_Down)},
+        {"the thumb dragged to the end", scrollTo(5000)},
+        {"a click on the third row shown",
+         [](TDBGrid* grid) {
+             const int height = grid->verticalHeader()->defaultSectionSize();
+             uitest::click(grid->viewport(), QPoint(20, 2 * height + height / 2));
+         }},
+        {"a page up by the scroll bar",
+         [](TDBGrid* grid) {
+             grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+         }},
+        {"the data set moves far", [this](TDBGrid*) { Tablebrg.MoveBy(-1500); }},
+        {"the data set moves by one", [this](TDBGrid*) { Tablebrg.Next(); }},
+        {"Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier)},
+        {"the thumb dragged down a little", scrollTo(25)},
+        {"PageDown from a row scrolled out of sight", key(Qt::Key_PageDown)},
+        {"the data set's last record", [this](TDBGrid*) { Tablebrg.Last(); }},
+    };
+
+    auto run = [&](int windowRows) {
+        DBGridModel::setWindowRows(windowRows);
+        TDBGrid* grid = itemGrid();
+        hidden->Show();
+        EXPECT_TRUE(uitest::activate(hidden));
+        grid->setFocus();
+        Tablebrg.First();
+        uitest::settle();
+        EXPECT_LE(grid->model()->rowCount(), windowRows);
+        auto seen = [grid, this] {
+            GridView v;
+            const QScrollBar* bar = grid->verticalScrollBar();
+            v.value = bar->value();
+            v.maximum = bar->maximum();
+            v.pageStep = bar->pageStep();
+            v.top = grid->indexAt(QPoint(2, 2)).data().toString();
+            v.current = Tablebrg.FieldByName("KodeBrg")->AsString();
+            // The mark among the rows shown.
+            const int height = grid->verticalHeader()->defaultSectionSize();
+            for (int y = 0; y < grid->viewport()->height(); y += height) {
+                const QModelIndex shown = grid->indexAt(QPoint(2, y));
+                if (shown.isValid() &&
+                    !grid->model()->headerData(shown.row(), Qt::Vertical).toString().isEmpty())
+                    v.marked = shown.data().toString();
+            }
+            v.currentShows = currentRowShows(grid);
+            v.picture = grid->grab().toImage();
+            return v;
+        };
+        std::vector<GridView> views{seen()};
+        for (const Step& step : steps) {
+            step.act(grid);
+            uitest::settle();
+            views.push_back(seen());
+        }
+        hidden->Hide();
+        return views;
+    };
+    const std::vector<GridView> everyRow = run(DBGridModel::kWindowRows);
+    const std::vector<GridView> window = run(40);
+
+    ASSERT_EQ(everyRow.size(), steps.size() + 1);
+    ASSERT_EQ(window.size(), everyRow.size());
+    for (size_t i = 0; i < window.size(); ++i)
+        EXPECT_EQ(window[i], everyRow[i]) << (i == 0 ? "shown" : steps[i - 1].name);
+    // The steps went where a user expects.
+    const GridView& atEnd = everyRow[3];
+    EXPECT_EQ(atEnd.current, "D1999");
+    EXPECT_EQ(atEnd.value, atEnd.maximum);
+    EXPECT_EQ(atEnd.maximum, 3 + kMoreItems - atEnd.pageStep);
+    EXPECT_TRUE(atEnd.currentShows);
+    EXPECT_EQ(everyRow[6].top, "D0997") << "the thumb in the middle shows row 1000 at the top";
+    EXPECT_FALSE(everyRow[6].currentShows);
+    EXPECT_TRUE(everyRow[7].currentShows) << "Down brought the current row back";
+    EXPECT_EQ(everyRow.back().current, "D1999");
+}
+
+// A cell being typed into whose row the grid scrolls far away from (out of
+// the window of rows its view is given) is written into the record then; the
+// record stays in edit, and shows the text when the grid scrolls back.
+TEST_F(DBGridRowsTest, ACellInEditScrolledFarAwayIsWrittenIntoTheRecord) {
+    DBGridModel::setWindowRows(40);
+    TDBGrid* grid = itemGrid();
+    hidden->Show();
+    ASSERT_TRUE(uitest::activate(hidden));
+    grid->setFocus();
+    Tablebrg.First();
+    grid->SetSelectedIndex(1);
+    uitest::settle();
+    uitest::typeText("Garam");
+    ASSERT_EQ(Tablebrg.State(), db::dsEdit);
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Sabun") << "written before the scroll";
+
+    grid->verticalScrollBar()->setValue(1000);
+    uitest::settle();
+    EXPECT_EQ(Tablebrg.State(), db::dsEdit);
+    EXPECT_EQ(Tablebrg.FieldByName("KodeBrg")->AsString(), "A0001");
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Garam");
+
+    grid->verticalScrollBar()->setValue(0);
+    uitest::settle();
+    EXPECT_EQ(cell(grid, 0, 1), "Garam");
+    typeKey(Qt::Key_Down);
+    EXPECT_EQ(Tablebrg.State(), db::dsBrowse);
+    EXPECT_EQ(Tablebrg.FieldByName("KodeBrg")->AsString(), "A0002");
+    ASSERT_TRUE(Tablebrg.FindKey({"A0001"}));
+    EXPECT_EQ(Tablebrg.FieldByName("NamaBrg")->AsString(), "Garam");
 }
 
 // The list of a sale line's item-name cell over thousands of items: it opens
