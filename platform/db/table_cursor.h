@@ -18,8 +18,11 @@
 // another program adds or deletes show after the next read. Reading again
 // reads nothing when neither the view nor the file changed since (SQLite's
 // data version of the file tells of other programs, the connection's count
-// of its writes to the file of this one). Rows are read through one open
-// statement while a walk goes forward, else row by row.
+// of its writes to the file of this one). When the file changed since only
+// by rows this program added or deleted (through any table or statement,
+// each told of by SQLite), the view of the whole file is read again with
+// its count carried over: the count before and the net added. Rows are read
+// through one open statement while a walk goes forward, else row by row.
 #pragma once
 
 #include <QHash>
@@ -197,6 +200,10 @@ class TableCursor {
         bool filtered = false;
         QStringList order;
         std::vector<bool> noCase;
+        Database::RowChanges rows;
+        // The count is that of the view as read, with the table's own
+        // writes taken in since (not one taken after the file changed).
+        bool countAsRead = true;
     };
     FileState fileState();
     // Before a write of the table's own: counts the view while it holds
@@ -207,6 +214,9 @@ class TableCursor {
     bool takeOwnWrite();
     // Reads the view again whatever it was read from.
     void readAgain();
+    // Reads the view again when it or the file changed since it was read
+    // (or, when force, whatever it was read from).
+    void readView(bool force);
     // Whether a row edited at pos with its new key still lies between the
     // rows read beside it (false when one of them was not read).
     bool keepsPlace(int pos, const SortKey& key);

@@ -32,25 +32,43 @@ TableCursor::FileState TableCursor::fileState() {
 }
 
 void TableCursor::rebuild() {
+    readView(false);
+}
+
+void TableCursor::readView(bool force) {
     changed();
     lookupCache_.clear();
     // What the view was read from is still what the file holds when no
     // write of this program (but the table's own, taken in as they were
     // made) and no other program's commit reached the file since.
     const FileState now = fileState();
-    const bool sameFile = read_ && read_->file == now;
+    const Database::RowChanges rowsNow = db_->rowChanges(*schema_);
+    const bool sameFile = !force && read_ && read_->file == now;
     const bool sameRows = sameFile && read_->condition == condition_ &&
                           read_->values == conditionValues_ && read_->filtered == filtered_;
     const bool sameOrder =
         sameRows && read_->order == orderColumns_ && read_->noCase == orderNoCase_;
     if (sameOrder)
         return;
-    const int knownCount = count_;
+    int knownCount = count_;
     const bool knownPending = countPending_;
+    const bool knownAsRead = !read_ || read_->countAsRead;
+    // A view of the whole file whose count was known, on a file that only
+    // this program changed since, by rows SQLite told of as they were added
+    // or deleted: it holds as many rows as it did and the net added, which
+    // need not be counted again.
+    const bool ownRowsOnly =
+        !sameRows && read_ && !knownPending && knownAsRead && read_->condition.isEmpty() &&
+        condition_.isEmpty() && read_->file.version == now.version &&
+        read_->file.rollbacks == now.rollbacks && read_->rows.unreported == rowsNow.unreported &&
+        read_->rows.undone == rowsNow.undone;
+    if (ownRowsOnly)
+        knownCount += int(rowsNow.net - read_->rows.net);
     blocks_.clear();
     count_ = 0;
     countPending_ = false;
-    read_ = ReadState{now, condition_, conditionValues_, filtered_, orderColumns_, orderNoCase_};
+    read_ = ReadState{now,           condition_,   conditionValues_, filtered_,
+                      orderColumns_, orderNoCase_, rowsNow};
     // A view is read a block at a time when SQLite can continue it from any
     // row by its order's index: no filter, and order columns that are never
     // empty (a NULL has no place in such a continuation).
@@ -71,11 +89,12 @@ void TableCursor::rebuild() {
     }
     first.resize(size_t(kBlock));
     blocks_.add(0, first);
-    // Only the order changed: the view holds the same rows. Else they are
-    // counted when first needed.
-    if (sameRows) {
+    // Only the order changed, or only this program's own rows: the count
+    // is known. Else the rows are counted when first needed.
+    if (sameRows || ownRowsOnly) {
         count_ = knownCount;
         countPending_ = knownPending;
+        read_->countAsRead = knownAsRead;
     } else {
         count_ = kBlock;
         countPending_ = true;
@@ -106,6 +125,9 @@ void TableCursor::ensureCounted() {
     // the file holds them now, which is how they are read.
     const ViewBlocks::Block& first = blocks_.blocks().front();
     if (fileState() != read_->file) {
+        // The count holds rows written since the read: it can no longer be
+        // carried over by the rows this program adds and deletes.
+        read_->countAsRead = false;
         for (auto it = first.rowids.rbegin(); it != first.rowids.rend(); ++it) {
             if (*it == kMissing)
                 continue;
@@ -568,12 +590,12 @@ bool TableCursor::takeOwnWrite() {
     if (fileState() != expected)
         return false;
     read_->file = expected;
+    read_->rows = db_->rowChanges(*schema_);
     return true;
 }
 
 void TableCursor::readAgain() {
-    read_.reset();
-    rebuild();
+    readView(true);
 }
 
 int TableCursor::inserted(qint64 rowid) {
