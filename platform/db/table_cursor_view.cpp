@@ -65,6 +65,7 @@ void TableCursor::readView(bool force) {
     if (ownRowsOnly)
         knownCount += int(rowsNow.net - read_->rows.net);
     blocks_.clear();
+    unplacedKey_.reset();
     count_ = 0;
     countPending_ = false;
     read_ = ReadState{now,           condition_,   conditionValues_, filtered_,
@@ -502,7 +503,7 @@ void TableCursor::readAroundKey(const SortKey& key, int pos, int first, int last
     blocks_.add(pos - int(before.size()), rows);
 }
 
-int TableCursor::positionOf(const SortKey& key) {
+int TableCursor::positionOf(const SortKey& key, bool place) {
     const int i = blockBefore(key);
     const auto& blocks = blocks_.blocks();
     int first = 0;
@@ -511,6 +512,19 @@ int TableCursor::positionOf(const SortKey& key) {
         if (found >= 0)
             return found;
         first = blocks[size_t(i)].end();
+    }
+    if (!place) {
+        // Among the rows of a block, or between rows read next to each
+        // other, the row was not in the view when it was read; else it lies
+        // among rows not read, where it would have to be counted.
+        if (i >= 0) {
+            const std::optional<SortKey> lastRead = lastKeyOf(i);
+            if (lastRead && compare(key, *lastRead) < 0)
+                return -1;
+        }
+        const bool gap = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start > first
+                                                       : countPending_ || first < count_;
+        return gap ? kUnplacedRow : -1;
     }
     ensureCounted();
     const int last = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start : count_;
@@ -570,20 +584,20 @@ int TableCursor::find(qint64 rowid) {
     return positionOf(*key);
 }
 
-void TableCursor::beforeOwnWrite() {
+void TableCursor::beforeOwnWrite(bool count) {
     changed();
     // The view takes the write in by itself only when it holds what the file
     // holds: then its count must be known before the row is added or taken
     // away, or the row would be counted twice (or not at all).
-    if (read_ && fileState() == read_->file)
+    if (count && read_ && fileState() == read_->file)
         ensureCounted();
 }
 
-bool TableCursor::takeOwnWrite() {
+bool TableCursor::takeOwnWrite(bool countKnown) {
     // One row written by this table and nothing else since the view was read
     // (no other program's commit, no other write of this program to the
     // file, no rollback).
-    if (!read_ || countPending_)
+    if (!read_ || (countKnown && countPending_))
         return false;
     FileState expected = read_->file;
     ++expected.writes;
@@ -617,6 +631,19 @@ int TableCursor::inserted(qint64 rowid) {
 
 int TableCursor::updated(qint64 rowid, int pos) {
     changed();
+    if (pos == kUnplacedRow) {
+        // The row a search found among rows not read: while it kept its key
+        // it kept its place, not counted, and every other row kept its own.
+        const std::optional<SortKey> before = std::exchange(unplacedKey_, std::nullopt);
+        const std::optional<SortKey> key = keyInView(rowid);
+        if (before && before->rowid == rowid && key && compare(*key, *before) == 0 &&
+            takeOwnWrite(false)) {
+            unplacedKey_ = key;
+            return kUnplacedRow;
+        }
+        readAgain();
+        return find(rowid);
+    }
     if (!takeOwnWrite()) {
         readAgain();
         return find(rowid);
