@@ -2,8 +2,9 @@
 // row just posted is the current row, counted once, with every other row
 // where the file has it, also when the view had not counted its rows yet,
 // when the row sat at the edge of what was read, and when another program
-// wrote the file before the post; and a Refresh after statements of this
-// program wrote the file.
+// wrote the file before the post; a Refresh after statements of this
+// program wrote the file; and an edit of a row a search found among rows not
+// read.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -295,6 +296,53 @@ TEST_F(OwnWritesTest, ARefreshAfterThisProgramsStatementsShowsTheFileAndItsCount
             EXPECT_EQ(t->RecNo(), fileCodes().indexOf("K1999q") + 1);
             EXPECT_EQ(walk(*t), fileCodes());
         }
+    }
+}
+
+// A key search for a row among rows not read yet, then an edit of it (the
+// store's save lowering an item's stock): the row's position, the count, the
+// rows beside it and a walk are those of the file whenever they are asked
+// for, whether the edit kept the row's key (in any case where the order
+// ignores it) or moved the row.
+TEST_F(OwnWritesTest, ASearchedRowEditedShowsWhereTheFileHasIt) {
+    fill(5000);
+    struct Case {
+        const char* what;
+        const char* index;
+        const char* sought;
+        const char* field;  // the field the edit writes
+        const char* value;
+    } cases[] = {
+        {"stock changed", "", "K3000", "Stok", "7"},
+        {"code changed to one further on", "", "K3000", "KodeBrg", "K4500x"},
+        {"code changed to one before", "", "K3000", "KodeBrg", "K0100x"},
+        {"name changed in case only", "NamaIdx", "nama 3000", "NamaBrg", "NAMA 3000"},
+        {"name changed", "NamaIdx", "nama 3000", "NamaBrg", "nama 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = items(c.index);
+        const QString order =
+            QString(c.index).isEmpty() ? "KodeBrg" : "NamaBrg COLLATE NOCASE, rowid";
+        ASSERT_TRUE(t->FindKey({c.sought}));
+        const QString sought = code(*t);
+        t->Edit();
+        t->FieldByName(c.field)->SetAsString(c.value);
+        t->Post();
+        const QString edited = code(*t);
+        EXPECT_EQ(t->FieldByName(c.field)->AsString(), c.value);
+        const QStringList codes = fileCodes(order);
+        EXPECT_EQ(t->RecNo(), codes.indexOf(edited) + 1);
+        EXPECT_EQ(t->RecordCount(), codes.size());
+        t->Next();
+        EXPECT_EQ(code(*t), codes[codes.indexOf(edited) + 1]);
+        t->MoveBy(-2);
+        EXPECT_EQ(code(*t), codes[codes.indexOf(edited) - 1]);
+        EXPECT_EQ(walk(*t), codes);
+        t.reset();
+        base.exec("Barang.db", "UPDATE Barang SET KodeBrg = '" + sought + "', NamaBrg = 'nama " +
+                                   QString::number(sought.mid(1).toInt()) +
+                                   "', Stok = 1 WHERE KodeBrg = '" + edited + "'");
     }
 }
 
