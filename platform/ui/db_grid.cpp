@@ -192,7 +192,9 @@ void TDBGrid::dataEvent(db::DataEvent event) {
             applyColumnWidths();
             break;
         case db::DataEvent::DataSetChanged:
-            if (model_->dataSetRows() != model_->rowCount())
+            // A grid not shown yet has no rows and no editor: it does not
+            // count the data set's rows.
+            if (model_->boundRows() != model_->rowCount())
                 dropEditor();
             model_->rowsChanged();
             break;
