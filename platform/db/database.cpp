@@ -662,6 +662,7 @@ void Database::Rollback() {
     inTransaction_ = false;
     ++generation_;
     ++rollbacks_;
+    ++undone_;
     rolledBackAdds_ = std::move(addedInTransaction_);
     addedInTransaction_.clear();
     struct Forget {
@@ -681,6 +682,7 @@ void Database::writeAtomically(const std::function<void()>& work) {
             work();
             ++generation_;
         } catch (...) {
+            ++undone_;
             exec(QStringLiteral("ROLLBACK TO write_row"));
             exec(QStringLiteral("RELEASE write_row"));
             throw;
@@ -699,6 +701,7 @@ void Database::writeAtomically(const std::function<void()>& work) {
         exec(QStringLiteral("COMMIT"));
         ++generation_;
     } catch (...) {
+        ++undone_;
         if (!sqlite3_get_autocommit(db_)) {
             char* message = nullptr;
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, &message);
@@ -714,6 +717,10 @@ void Database::rowWritten(void* self, int operation, const char* schema, const c
                           long long rowid) {
     auto* db = static_cast<Database*>(self);
     ++db->writeCounts_[schema];
+    if (operation == SQLITE_INSERT)
+        ++db->netRows_[schema];
+    else if (operation == SQLITE_DELETE)
+        --db->netRows_[schema];
     if (db->inTransaction_ && operation == SQLITE_INSERT) {
         std::set<qint64>& added = db->addedInTransaction_[schema];
         if (added.size() <= kMaxAddedRows)
@@ -733,8 +740,22 @@ quint64 Database::writeCount(const TableSchema& schema) const {
     return it == writeCounts_.end() ? 0 : it->second;
 }
 
-void Database::noteWrite(const TableSchema& schema) {
-    ++writeCounts_[schema.alias.toStdString()];
+void Database::noteWrite(const TableSchema& schema, bool rowsReported) {
+    const std::string alias = schema.alias.toStdString();
+    ++writeCounts_[alias];
+    if (!rowsReported)
+        ++unreported_[alias];
+}
+
+Database::RowChanges Database::rowChanges(const TableSchema& schema) const {
+    const std::string alias = schema.alias.toStdString();
+    RowChanges changes;
+    changes.undone = undone_;
+    if (auto it = netRows_.find(alias); it != netRows_.end())
+        changes.net = it->second;
+    if (auto it = unreported_.find(alias); it != unreported_.end())
+        changes.unreported = it->second;
+    return changes;
 }
 
 qint64 Database::dataVersion(const TableSchema& schema) {

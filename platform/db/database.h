@@ -161,8 +161,26 @@ class Database {
     quint64 writeCount(const TableSchema& schema) const;
     quint64 rollbackCount() const { return rollbacks_; }
     qint64 dataVersion(const TableSchema& schema);
-    // Counts a write statement to the file.
-    void noteWrite(const TableSchema& schema);
+    // Counts a write statement to the file. rowsReported says that SQLite
+    // told of every row it added or deleted (an INSERT or UPDATE without
+    // REPLACE): a DELETE may empty the table without telling, and REPLACE
+    // deletes the rows it replaces without telling.
+    void noteWrite(const TableSchema& schema, bool rowsReported = false);
+
+    // How the number of rows of a file moved through this connection: the
+    // rows it added less the rows it deleted, as SQLite told of them, with
+    // counts of the writes that may have changed rows without telling (a
+    // statement that did not report its rows, a write or transaction undone
+    // after SQLite told of its rows). While neither count moved and no other
+    // program committed to the file, the file holds the rows it held before
+    // plus net.
+    struct RowChanges {
+        qint64 net = 0;
+        quint64 unreported = 0;
+        quint64 undone = 0;
+        bool operator==(const RowChanges&) const = default;
+    };
+    RowChanges rowChanges(const TableSchema& schema) const;
 
     // A statement prepared once and kept (reset before it is handed out);
     // context names what it reads or writes in its errors.
@@ -221,6 +239,9 @@ class Database {
     bool inTransaction_ = false;
     quint64 generation_ = 0;
     std::map<std::string, quint64> writeCounts_;  // by schema alias
+    std::map<std::string, qint64> netRows_;       // rows added less deleted, by schema alias
+    std::map<std::string, quint64> unreported_;   // by schema alias
+    quint64 undone_ = 0;                          // writes undone, of any file
     quint64 rollbacks_ = 0;
     // Rows added during the explicit transaction, by schema alias; past
     // kMaxAddedRows a file counts as having had every row added.

@@ -156,6 +156,7 @@ void TDataSet::Open() {
         hasComputedFields_ = hasComputedFields_ || f->FieldKind() != fkData;
     const bool empty = !internalHasRow(0);
     pos_ = empty ? -1 : 0;
+    unplaced_ = false;
     bof_ = true;
     eof_ = empty;
     loadCurrent();
@@ -172,6 +173,7 @@ void TDataSet::Close() {
     state_ = dsInactive;
     modified_ = false;
     pos_ = -1;
+    unplaced_ = false;
     insertPos_ = -1;
     bof_ = eof_ = true;
     rowCache_.clear();
@@ -242,6 +244,13 @@ void TDataSet::invalidateRowCache() {
 }
 
 void TDataSet::loadCurrent() {
+    if (unplaced_) {
+        if (current_.size() != fieldList_.size())
+            current_.assign(fieldList_.size(), QVariant());
+        internalFetchBookmark(unplacedBookmark_, current_);
+        calculateFields(current_);
+        return;
+    }
     if (internalHasRow(pos_)) {
         auto it = rowCache_.find(pos_);
         if (it != rowCache_.end()) {
@@ -304,6 +313,45 @@ bool TDataSet::internalRolledBack(qint64) {
     return false;
 }
 
+void TDataSet::internalFetchBookmark(qint64 bookmark, Record& record) {
+    internalFetch(internalFindBookmark(bookmark), record);
+}
+
+int TDataSet::place() const {
+    if (unplaced_) {
+        unplaced_ = false;
+        auto* self = const_cast<TDataSet*>(this);
+        int found = self->internalFindBookmark(unplacedBookmark_);
+        if (found < 0) {
+            // Gone from the file since the search (another program deleted
+            // it): the first row stands in for it.
+            found = self->internalHasRow(0) ? 0 : -1;
+            pos_ = found;
+            if (state_ == dsBrowse)
+                self->loadCurrent();
+        }
+        pos_ = found;
+    }
+    return pos_;
+}
+
+qint64 TDataSet::currentBookmark() {
+    return unplaced_ ? unplacedBookmark_ : internalBookmark(pos_);
+}
+
+void TDataSet::moveToUnplaced(qint64 bookmark) {
+    bof_ = false;
+    eof_ = false;
+    if (unplaced_ && unplacedBookmark_ == bookmark)
+        return;
+    unplaced_ = true;
+    unplacedBookmark_ = bookmark;
+    loadCurrent();
+    notify(DataEvent::Scrolled);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
 int TDataSet::internalPosted(qint64 bookmark, bool, int) {
     internalRebuild();
     return internalFindBookmark(bookmark);
@@ -346,11 +394,14 @@ bool TDataSet::IsEmpty() {
 int TDataSet::RecNo() const {
     if (state_ == dsInsert)
         return insertPos_ + 1;
-    return pos_ + 1;
+    return place() + 1;
 }
 
 void TDataSet::moveTo(int pos, bool bof, bool eof) {
-    int old = pos_;
+    // From a row whose place was not counted every move is a move to
+    // another row.
+    int old = unplaced_ ? kUnplacedRow : pos_;
+    unplaced_ = false;
     pos_ = pos;
     // The flags are set before anyone is told: a navigator enables its
     // buttons by them.
@@ -398,7 +449,7 @@ int TDataSet::MoveBy(int distance) {
         bof_ = eof_ = true;
         return 0;
     }
-    int target = std::clamp(pos_ + distance, 0, n - 1);
+    int target = std::clamp(place() + distance, 0, n - 1);
     int moved = target - pos_;
     if (distance > 0)
         moveTo(target, false, moved < distance);
@@ -461,7 +512,7 @@ void TDataSet::beginInsert(bool atEnd) {
         throw EDatabaseError(readOnlyMessage());
     CheckBrowseMode();
     settleDetails();
-    insertPos_ = atEnd ? internalRowCount() : (pos_ < 0 ? 0 : pos_);
+    insertPos_ = atEnd ? internalRowCount() : (place() < 0 ? 0 : pos_);
     current_.assign(fieldList_.size(), QVariant());
     internalInitRecord(current_);
     state_ = dsInsert;
@@ -480,11 +531,11 @@ void TDataSet::Edit() {
         return;
     if (!CanModify())
         throw EDatabaseError(readOnlyMessage());
-    if (internalRowCount() == 0) {
+    if (!unplaced_ && !internalHasRow(0)) {
         Insert();
         return;
     }
-    editBookmark_ = internalBookmark(pos_);
+    editBookmark_ = currentBookmark();
     modified_ = false;
     setState(dsEdit);
 }
@@ -498,12 +549,27 @@ void TDataSet::Post() {
         BeforePost(this);
     const bool inserting = state_ == dsInsert;
     qint64 bookmark = internalPost(current_, inserting, editBookmark_);
-    int oldPos = inserting ? insertPos_ : pos_;
+    int oldPos = inserting ? insertPos_ : (unplaced_ ? kUnplacedRow : pos_);
     state_ = dsBrowse;
     modified_ = false;
     insertPos_ = -1;
     rowCache_.clear();
     int p = internalPosted(bookmark, inserting, oldPos);
+    if (p == kUnplacedRow) {
+        // The row kept a place that is still not counted.
+        unplaced_ = true;
+        unplacedBookmark_ = bookmark;
+        bof_ = eof_ = false;
+        loadCurrent();
+        notify(DataEvent::DataSetChanged);
+        notify(DataEvent::StateChanged);
+        if (AfterPost)
+            AfterPost(this);
+        return;
+    }
+    unplaced_ = false;
+    if (oldPos == kUnplacedRow)
+        oldPos = 0;
     int n = internalRowCount();
     if (p < 0)
         p = n == 0 ? -1 : std::clamp(oldPos, 0, n - 1);
@@ -527,10 +593,15 @@ void TDataSet::showStoredRecord() {
     state_ = dsBrowse;
     modified_ = false;
     insertPos_ = -1;
-    int n = internalRowCount();
-    if (pos_ >= n)
-        pos_ = n - 1;
-    bof_ = eof_ = n == 0;
+    if (unplaced_) {
+        // The row edited is still there, where it was.
+        bof_ = eof_ = false;
+    } else {
+        int n = internalRowCount();
+        if (pos_ >= n)
+            pos_ = n - 1;
+        bof_ = eof_ = n == 0;
+    }
     rowCache_.clear();
     loadCurrent();
     notify(DataEvent::DataSetChanged);
@@ -545,6 +616,7 @@ void TDataSet::Delete() {
     }
     if (!CanModify())
         throw EDatabaseError(readOnlyMessage());
+    place();
     if (internalRowCount() == 0 || pos_ < 0)
         raiseEmpty();
     const bool wasEditing = state_ == dsEdit;
@@ -575,6 +647,7 @@ void TDataSet::Resync() {
         rebuildKeepingRecord();
         return;
     }
+    place();
     qint64 bookmark = pos_ >= 0 && state_ == dsEdit ? editBookmark_ : 0;
     rowCache_.clear();
     internalRebuild();
@@ -597,8 +670,10 @@ void TDataSet::Resync() {
 }
 
 void TDataSet::rebuildKeepingRecord() {
-    qint64 bookmark = pos_ >= 0 ? internalBookmark(pos_) : 0;
-    int oldPos = pos_;
+    // A row whose place was never counted is found in the view read again.
+    qint64 bookmark = unplaced_ || pos_ >= 0 ? currentBookmark() : 0;
+    int oldPos = unplaced_ ? 0 : pos_;
+    unplaced_ = false;
     rowCache_.clear();
     internalRebuild();
     int n = internalRowCount();
@@ -618,6 +693,7 @@ void TDataSet::rebuildAndFirst() {
     internalRebuild();
     const bool empty = !internalHasRow(0);
     pos_ = empty ? -1 : 0;
+    unplaced_ = false;
     bof_ = true;
     eof_ = empty;
     loadCurrent();
@@ -639,7 +715,7 @@ int TDataSet::displayRowOfCurrent() {
         return -1;
     if (state_ == dsInsert)
         return insertPos_;
-    return pos_;
+    return place();
 }
 
 QVariant TDataSet::displayValue(int row, const TField* field) {
@@ -652,7 +728,7 @@ QVariant TDataSet::displayValue(int row, const TField* field) {
             return current_[idx];
         if (row > insertPos_)
             pos = row - 1;
-    } else if (row == pos_) {
+    } else if (row == place()) {
         return current_[idx];
     }
     if (pos >= internalRowCount())
@@ -675,7 +751,7 @@ void TDataSet::moveToDisplayRow(int row) {
     int n = internalRowCount();
     if (pos < 0 || pos >= n)
         return;
-    if (state_ != dsInsert && pos == pos_)
+    if (state_ != dsInsert && pos == place())
         return;
     qint64 bookmark = internalBookmark(pos);
     CheckBrowseMode();

@@ -49,6 +49,10 @@ enum class DataEvent {
     UpdateData,      // controls must write their pending text into the fields now
 };
 
+// The position a hook gives for a row that is in the view where its place
+// has not been counted yet (a search found it; see TDataSet::moveToUnplaced).
+constexpr int kUnplacedRow = -2;
+
 // All field values of one record, indexed by TField::Index().
 using Record = std::vector<QVariant>;
 using TDataSetNotifyEvent = std::function<void(TDataSet*)>;
@@ -218,8 +222,10 @@ class TDataSet : public QObject {
     // Reads the view again (rows, order, range, filter).
     virtual void internalRebuild() = 0;
     // After a post of this program's own has been stored (a new row, or the
-    // row that was at oldPos): the position of the posted row in the view,
-    // -1 when it is not in it. By default the view is read again.
+    // row that was at oldPos, kUnplacedRow for a row whose place was not
+    // counted): the position of the posted row in the view, -1 when it is not
+    // in it, kUnplacedRow when it kept a place not counted yet. By default
+    // the view is read again.
     virtual int internalPosted(qint64 bookmark, bool inserted, int oldPos);
     // After the row at pos was deleted. By default the view is read again.
     virtual void internalDeleted(int pos);
@@ -244,6 +250,15 @@ class TDataSet : public QObject {
     void rebuildKeepingRecord();
     // Makes the row at pos of the view current (a search found it).
     void moveToPosition(int pos);
+    // Makes the row with that identity current without counting where it
+    // stands in the view (a search found and read it): its position is found
+    // when something first asks for it (RecNo, a move by a distance, a grid
+    // showing the current row), so that a search followed by an edit of the
+    // row counts nothing.
+    void moveToUnplaced(qint64 bookmark);
+    // Fills the data fields of the row with that identity; by default the
+    // row at its position.
+    virtual void internalFetchBookmark(qint64 bookmark, Record& record);
     // Settles pending rows of detail data sets before this one leaves its
     // record, posts or cancels.
     void settleDetails();
@@ -283,7 +298,15 @@ class TDataSet : public QObject {
     std::vector<QPointer<TDataSet>> lookupDependents_;
 
     TDataSetState state_ = dsInactive;
-    int pos_ = -1;        // current row in the view, -1 when empty
+    // The position of the current row, found when first needed while the
+    // row is current by its identity alone (unplaced_).
+    int place() const;
+    // The identity of the current row (which must exist).
+    qint64 currentBookmark();
+
+    mutable int pos_ = -1;  // current row in the view, -1 when empty
+    mutable bool unplaced_ = false;
+    qint64 unplacedBookmark_ = 0;
     int insertPos_ = -1;  // shown row of a record being inserted
     bool bof_ = true;
     bool eof_ = true;

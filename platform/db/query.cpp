@@ -212,8 +212,17 @@ void TQuery::ExecSQL() {
         });
         // A statement that empties a table changes its rows without SQLite
         // telling of each; the write is noted for the file all the same.
-        if (statement.target)
-            db.noteWrite(*statement.target);
+        // SQLite tells of every row an INSERT of values or an UPDATE writes,
+        // unless REPLACE deletes rows in their way; a DELETE, or rows copied
+        // from a select, may be written without telling.
+        if (statement.target) {
+            const QString sql = statement.sql.toLower();
+            const bool rowsReported = (statement.kind == StatementKind::Insert ||
+                                       statement.kind == StatementKind::Update) &&
+                                      !sql.contains(QLatin1String("replace")) &&
+                                      !sql.contains(QLatin1String("select"));
+            db.noteWrite(*statement.target, rowsReported);
+        }
         rowsAffected_ = changed;
     } catch (const Exception& e) {
         raiseFor(e, statement.target.get());

@@ -433,6 +433,10 @@ bool TTable::FindKey(const QVariantList& values) {
     CheckBrowseMode();
     settleDetails();
     int pos = cursor_->seek(keyValues(values), false);
+    if (pos == kUnplacedRow) {
+        moveToUnplaced(cursor_->soughtRowid());
+        return true;
+    }
     if (pos < 0)
         return false;
     moveToPosition(pos);
@@ -451,6 +455,10 @@ void TTable::FindNearest(const QVariantList& values) {
         return;
     }
     int pos = cursor_->seek(keys, true);
+    if (pos == kUnplacedRow) {
+        moveToUnplaced(cursor_->soughtRowid());
+        return;
+    }
     if (pos < 0) {
         Last();
         return;
@@ -530,6 +538,10 @@ bool TTable::internalHasRow(int pos) {
 
 void TTable::internalFetch(int pos, Record& record) {
     cursor_->fetch(pos, record);
+}
+
+void TTable::internalFetchBookmark(qint64 bookmark, Record& record) {
+    cursor_->fetchRow(bookmark, record);
 }
 
 qint64 TTable::internalBookmark(int pos) {

@@ -80,6 +80,7 @@ class TTable : public TDataSet {
     int internalRowCount() override;
     bool internalHasRow(int pos) override;
     void internalFetch(int pos, Record& record) override;
+    void internalFetchBookmark(qint64 bookmark, Record& record) override;
     qint64 internalBookmark(int pos) override;
     int internalFindBookmark(qint64 bookmark) override;
     void internalRebuild() override;

@@ -254,7 +254,8 @@ qint64 TableCursor::insert(const Record& record) {
 }
 
 void TableCursor::update(qint64 rowid, const Record& record) {
-    beforeOwnWrite();
+    // The row a search left unplaced keeps the count whatever it becomes.
+    beforeOwnWrite(!unplacedKey_ || unplacedKey_->rowid != rowid);
     QStringList sets;
     for (int f : selectFields_)
         sets << quoteIdent(schema_->columns[fieldColumns_[f]].name) + QStringLiteral(" = ?");
@@ -316,6 +317,7 @@ int TableCursor::seek(const QVariantList& values, bool nearest) {
         stmt.bind(n++, bindable(schema_->columnIndex(orderColumns_[i]), values[i]));
     std::optional<SortKey> key;
     sought_ = kMissing;
+    unplacedKey_.reset();
     if (stmt.step()) {
         const int keys = int(orderColumns_.size());
         key = SortKey{readSortValues(stmt.handle(), 1, keys), stmt.columnInt64(0)};
@@ -324,7 +326,23 @@ int TableCursor::seek(const QVariantList& values, bool nearest) {
         sought_ = key->rowid;
     }
     stmt.reset();
-    return key ? positionOf(*key) : -1;
+    if (!key)
+        return -1;
+    // Only a view of the whole file: there an edit cannot take the row out
+    // of it.
+    const int pos = positionOf(*key, !condition_.isEmpty());
+    if (pos == kUnplacedRow)
+        unplacedKey_ = key;
+    return pos;
+}
+
+void TableCursor::fetchRow(qint64 rowid, Record& record) {
+    if (rowid != kMissing && rowid == sought_) {
+        for (int f : selectFields_)
+            record[f] = soughtRecord_[size_t(f)];
+        return;
+    }
+    pointFetch(rowid, record);
 }
 
 QVariant TableCursor::lookup(int keyColumn, const QVariant& key, int resultColumn) {

@@ -18,8 +18,11 @@
 // another program adds or deletes show after the next read. Reading again
 // reads nothing when neither the view nor the file changed since (SQLite's
 // data version of the file tells of other programs, the connection's count
-// of its writes to the file of this one). Rows are read through one open
-// statement while a walk goes forward, else row by row.
+// of its writes to the file of this one). When the file changed since only
+// by rows this program added or deleted (through any table or statement,
+// each told of by SQLite), the view of the whole file is read again with
+// its count carried over: the count before and the net added. Rows are read
+// through one open statement while a walk goes forward, else row by row.
 #pragma once
 
 #include <QHash>
@@ -80,13 +83,22 @@ class TableCursor {
     // program, a rollback), reads the view again. inserted and updated
     // return the row's position, or -1 when it is not (or no longer) in the
     // view.
+    // updated takes kUnplacedRow for a row a search left unplaced, and gives
+    // it back while the row kept its key (and so its place).
     int inserted(qint64 rowid);
     int updated(qint64 rowid, int pos);
     void removed(int pos);
 
     // The first row of the view whose first order columns equal (or, when
-    // nearest, equal or follow) the values; -1 when none.
+    // nearest, equal or follow) the values; -1 when none. A row of a view of
+    // the whole file that lies among rows not read yet gives kUnplacedRow:
+    // its position is not counted until it is needed (find), and
+    // soughtRowid() names it.
     int seek(const QVariantList& values, bool nearest);
+    qint64 soughtRowid() const { return unplacedKey_ ? unplacedKey_->rowid : ViewBlocks::kMissing; }
+    // Reads the data fields of the row with that id (the row a search read,
+    // without reading it again).
+    void fetchRow(qint64 rowid, Record& record);
 
     // lookup support: resultColumn of the first row (of the whole file) whose
     // keyColumn equals key.
@@ -169,8 +181,9 @@ class TableCursor {
     // The last block whose first row orders at or before the key, or -1.
     int blockBefore(const SortKey& key);
 
-    // Positions.
-    int positionOf(const SortKey& key);
+    // Positions. Unless place, a row among rows not read gives
+    // kUnplacedRow instead of being counted.
+    int positionOf(const SortKey& key, bool place = true);
     // Where a row with the key, now stored but not counted, belongs.
     int placeFor(const SortKey& key);
     // The number of rows before the key, counted by SQLite, for a key in the
@@ -197,16 +210,24 @@ class TableCursor {
         bool filtered = false;
         QStringList order;
         std::vector<bool> noCase;
+        Database::RowChanges rows;
+        // The count is that of the view as read, with the table's own
+        // writes taken in since (not one taken after the file changed).
+        bool countAsRead = true;
     };
     FileState fileState();
     // Before a write of the table's own: counts the view while it holds
-    // what the file holds.
-    void beforeOwnWrite();
+    // what the file holds (unless the write cannot change the count).
+    void beforeOwnWrite(bool count = true);
     // After it: true, with the view current again, when that write is the
-    // only change of the file since the view was read.
-    bool takeOwnWrite();
+    // only change of the file since the view was read (and, when
+    // countKnown, the view was counted).
+    bool takeOwnWrite(bool countKnown = true);
     // Reads the view again whatever it was read from.
     void readAgain();
+    // Reads the view again when it or the file changed since it was read
+    // (or, when force, whatever it was read from).
+    void readView(bool force);
     // Whether a row edited at pos with its new key still lies between the
     // rows read beside it (false when one of them was not read).
     bool keepsPlace(int pos, const SortKey& key);
@@ -242,6 +263,8 @@ class TableCursor {
     // The row the last search read, until the table fetches it.
     qint64 sought_ = ViewBlocks::kMissing;
     Record soughtRecord_;
+    // The key of the row the last search left unplaced.
+    std::optional<SortKey> unplacedKey_;
     QHash<QString, QVariant> lookupCache_;
     quint64 lookupGeneration_ = 0;
 };

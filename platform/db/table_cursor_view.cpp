@@ -32,25 +32,44 @@ TableCursor::FileState TableCursor::fileState() {
 }
 
 void TableCursor::rebuild() {
+    readView(false);
+}
+
+void TableCursor::readView(bool force) {
     changed();
     lookupCache_.clear();
     // What the view was read from is still what the file holds when no
     // write of this program (but the table's own, taken in as they were
     // made) and no other program's commit reached the file since.
     const FileState now = fileState();
-    const bool sameFile = read_ && read_->file == now;
+    const Database::RowChanges rowsNow = db_->rowChanges(*schema_);
+    const bool sameFile = !force && read_ && read_->file == now;
     const bool sameRows = sameFile && read_->condition == condition_ &&
                           read_->values == conditionValues_ && read_->filtered == filtered_;
     const bool sameOrder =
         sameRows && read_->order == orderColumns_ && read_->noCase == orderNoCase_;
     if (sameOrder)
         return;
-    const int knownCount = count_;
+    int knownCount = count_;
     const bool knownPending = countPending_;
+    const bool knownAsRead = !read_ || read_->countAsRead;
+    // A view of the whole file whose count was known, on a file that only
+    // this program changed since, by rows SQLite told of as they were added
+    // or deleted: it holds as many rows as it did and the net added, which
+    // need not be counted again.
+    const bool ownRowsOnly =
+        !sameRows && read_ && !knownPending && knownAsRead && read_->condition.isEmpty() &&
+        condition_.isEmpty() && read_->file.version == now.version &&
+        read_->file.rollbacks == now.rollbacks && read_->rows.unreported == rowsNow.unreported &&
+        read_->rows.undone == rowsNow.undone;
+    if (ownRowsOnly)
+        knownCount += int(rowsNow.net - read_->rows.net);
     blocks_.clear();
+    unplacedKey_.reset();
     count_ = 0;
     countPending_ = false;
-    read_ = ReadState{now, condition_, conditionValues_, filtered_, orderColumns_, orderNoCase_};
+    read_ = ReadState{now,           condition_,   conditionValues_, filtered_,
+                      orderColumns_, orderNoCase_, rowsNow};
     // A view is read a block at a time when SQLite can continue it from any
     // row by its order's index: no filter, and order columns that are never
     // empty (a NULL has no place in such a continuation).
@@ -71,11 +90,12 @@ void TableCursor::rebuild() {
     }
     first.resize(size_t(kBlock));
     blocks_.add(0, first);
-    // Only the order changed: the view holds the same rows. Else they are
-    // counted when first needed.
-    if (sameRows) {
+    // Only the order changed, or only this program's own rows: the count
+    // is known. Else the rows are counted when first needed.
+    if (sameRows || ownRowsOnly) {
         count_ = knownCount;
         countPending_ = knownPending;
+        read_->countAsRead = knownAsRead;
     } else {
         count_ = kBlock;
         countPending_ = true;
@@ -106,6 +126,9 @@ void TableCursor::ensureCounted() {
     // the file holds them now, which is how they are read.
     const ViewBlocks::Block& first = blocks_.blocks().front();
     if (fileState() != read_->file) {
+        // The count holds rows written since the read: it can no longer be
+        // carried over by the rows this program adds and deletes.
+        read_->countAsRead = false;
         for (auto it = first.rowids.rbegin(); it != first.rowids.rend(); ++it) {
             if (*it == kMissing)
                 continue;
@@ -480,7 +503,7 @@ void TableCursor::readAroundKey(const SortKey& key, int pos, int first, int last
     blocks_.add(pos - int(before.size()), rows);
 }
 
-int TableCursor::positionOf(const SortKey& key) {
+int TableCursor::positionOf(const SortKey& key, bool place) {
     const int i = blockBefore(key);
     const auto& blocks = blocks_.blocks();
     int first = 0;
@@ -489,6 +512,19 @@ int TableCursor::positionOf(const SortKey& key) {
         if (found >= 0)
             return found;
         first = blocks[size_t(i)].end();
+    }
+    if (!place) {
+        // Among the rows of a block, or between rows read next to each
+        // other, the row was not in the view when it was read; else it lies
+        // among rows not read, where it would have to be counted.
+        if (i >= 0) {
+            const std::optional<SortKey> lastRead = lastKeyOf(i);
+            if (lastRead && compare(key, *lastRead) < 0)
+                return -1;
+        }
+        const bool gap = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start > first
+                                                       : countPending_ || first < count_;
+        return gap ? kUnplacedRow : -1;
     }
     ensureCounted();
     const int last = size_t(i + 1) < blocks.size() ? blocks[size_t(i + 1)].start : count_;
@@ -542,38 +578,41 @@ int TableCursor::placeFor(const SortKey& key) {
 int TableCursor::find(qint64 rowid) {
     if (rowid == kMissing)
         return -1;
+    // The row the last search left unplaced: its key was read with it.
+    if (unplacedKey_ && unplacedKey_->rowid == rowid)
+        return positionOf(*unplacedKey_);
     const std::optional<SortKey> key = keyInView(rowid);
     if (!key)
         return blocks_.findAnywhere(rowid);  // gone from the file: where the view had it
     return positionOf(*key);
 }
 
-void TableCursor::beforeOwnWrite() {
+void TableCursor::beforeOwnWrite(bool count) {
     changed();
     // The view takes the write in by itself only when it holds what the file
     // holds: then its count must be known before the row is added or taken
     // away, or the row would be counted twice (or not at all).
-    if (read_ && fileState() == read_->file)
+    if (count && read_ && fileState() == read_->file)
         ensureCounted();
 }
 
-bool TableCursor::takeOwnWrite() {
+bool TableCursor::takeOwnWrite(bool countKnown) {
     // One row written by this table and nothing else since the view was read
     // (no other program's commit, no other write of this program to the
     // file, no rollback).
-    if (!read_ || countPending_)
+    if (!read_ || (countKnown && countPending_))
         return false;
     FileState expected = read_->file;
     ++expected.writes;
     if (fileState() != expected)
         return false;
     read_->file = expected;
+    read_->rows = db_->rowChanges(*schema_);
     return true;
 }
 
 void TableCursor::readAgain() {
-    read_.reset();
-    rebuild();
+    readView(true);
 }
 
 int TableCursor::inserted(qint64 rowid) {
@@ -595,6 +634,19 @@ int TableCursor::inserted(qint64 rowid) {
 
 int TableCursor::updated(qint64 rowid, int pos) {
     changed();
+    if (pos == kUnplacedRow) {
+        // The row a search found among rows not read: while it kept its key
+        // it kept its place, not counted, and every other row kept its own.
+        const std::optional<SortKey> before = std::exchange(unplacedKey_, std::nullopt);
+        const std::optional<SortKey> key = keyInView(rowid);
+        if (before && before->rowid == rowid && key && compare(*key, *before) == 0 &&
+            takeOwnWrite(false)) {
+            unplacedKey_ = key;
+            return kUnplacedRow;
+        }
+        readAgain();
+        return find(rowid);
+    }
     if (!takeOwnWrite()) {
         readAgain();
         return find(rowid);

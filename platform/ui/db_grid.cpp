@@ -195,6 +195,8 @@ void TDBGrid::dataEvent(db::DataEvent event) {
             applyColumnWidths();
             break;
         case db::DataEvent::DataSetChanged:
+            // A grid not shown yet has no rows and no editor: it does not
+            // count the data set's rows.
             if (model_->boundRows() != model_->totalRows())
                 dropEditor();
             model_->rowsChanged();

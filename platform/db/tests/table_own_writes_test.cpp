@@ -2,11 +2,14 @@
 // row just posted is the current row, counted once, with every other row
 // where the file has it, also when the view had not counted its rows yet,
 // when the row sat at the edge of what was read, and when another program
-// wrote the file before the post.
+// wrote the file before the post; a Refresh after statements of this
+// program wrote the file; and an edit of a row a search found among rows not
+// read.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include "db/query.h"
 #include "db/table.h"
 #include "db/view_blocks.h"
 #include "test_support.h"
@@ -21,6 +24,9 @@ class OwnWritesTest : public ::testing::Test {
     // to them.
     void fill(int n) {
         createItems();
+        addRows(n);
+    }
+    void addRows(int n) {
         base.exec("Barang.db",
                   QStringLiteral(
                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i < %1) "
@@ -211,6 +217,132 @@ TEST_F(OwnWritesTest, APostAfterAnotherProgramWroteShowsTheFileWithThePostedRowC
         EXPECT_EQ(t->RecNo(), at);
         EXPECT_EQ(code(*t), fileCodes()[at - 1]);
         EXPECT_EQ(walk(*t), fileCodes());
+    }
+}
+
+// A statement of this program (the new-item window's insert) writes the
+// file behind a counted table; the Refresh after it shows the file's rows and
+// count, whether SQLite told of every row the statement added or deleted or
+// not (a DELETE may empty the table silently, REPLACE deletes the row in its
+// way silently), also after a rolled-back transaction and another program's
+// write.
+TEST_F(OwnWritesTest, ARefreshAfterThisProgramsStatementsShowsTheFileAndItsCount) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> statements;
+        const char* other;  // run by another program after the statements
+        bool rolledBack;    // the statements ran in a transaction rolled back
+    } cases[] = {
+        {"insert of values", {"Insert into barang values('K1500x','Baru',1,1,1)"}, nullptr, false},
+        {"two inserts and an update",
+         {"Insert into barang values('K1500x','Baru',1,1,1)",
+          "Insert into barang values('~0001','Baru',1,1,1)",
+          "Update barang set NamaBrg='Lain' where KodeBrg='K0001'"},
+         nullptr,
+         false},
+        {"insert or replace of a stored code",
+         {"Insert or replace into barang values('K0100','Ganti',1,1,1)"},
+         nullptr,
+         false},
+        {"replace of a new code",
+         {"Replace into barang values('K0100x','Baru',1,1,1)"},
+         nullptr,
+         false},
+        {"insert of selected rows",
+         {"Insert into barang select KodeBrg || 'z', NamaBrg, Stok, Harga, HargaRata from barang "
+          "where KodeBrg < 'K0003'"},
+         nullptr,
+         false},
+        {"delete of one row", {"Delete from barang where KodeBrg='K0700'"}, nullptr, false},
+        {"delete of every row", {"Delete from barang"}, nullptr, false},
+        {"insert, then another program's delete",
+         {"Insert into barang values('K1500x','Baru',1,1,1)"},
+         "DELETE FROM Barang WHERE KodeBrg = 'K0900'",
+         false},
+        {"inserts of a rolled-back transaction",
+         {"Insert into barang values('K1500x','Baru',1,1,1)",
+          "Insert into barang values('K1500y','Baru',1,1,1)"},
+         nullptr,
+         true},
+    };
+    createItems();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        base.exec("Barang.db", "DELETE FROM Barang");
+        addRows(2000);
+        {
+            auto t = items();
+            ASSERT_EQ(t->RecordCount(), 2000);
+            Database* db = t->database();
+            if (c.rolledBack)
+                db->StartTransaction();
+            for (const char* sql : c.statements) {
+                TQuery q(nullptr, "Query1");
+                q.SetDatabaseName(base.dir());
+                q.SQL.Add(sql);
+                q.ExecSQL();
+            }
+            if (c.rolledBack)
+                db->Rollback();
+            if (c.other)
+                base.exec("Barang.db", c.other);
+            t->Refresh();
+            const QStringList codes = fileCodes();
+            EXPECT_EQ(t->RecordCount(), codes.size());
+            EXPECT_EQ(walk(*t), codes);
+            // A post of the table's own goes on from the count shown.
+            insert(*t, "K1999q");
+            EXPECT_EQ(t->RecordCount(), codes.size() + 1);
+            EXPECT_EQ(t->RecNo(), fileCodes().indexOf("K1999q") + 1);
+            EXPECT_EQ(walk(*t), fileCodes());
+        }
+    }
+}
+
+// A key search for a row among rows not read yet, then an edit of it (the
+// store's save lowering an item's stock): the row's position, the count, the
+// rows beside it and a walk are those of the file whenever they are asked
+// for, whether the edit kept the row's key (in any case where the order
+// ignores it) or moved the row.
+TEST_F(OwnWritesTest, ASearchedRowEditedShowsWhereTheFileHasIt) {
+    fill(5000);
+    struct Case {
+        const char* what;
+        const char* index;
+        const char* sought;
+        const char* field;  // the field the edit writes
+        const char* value;
+    } cases[] = {
+        {"stock changed", "", "K3000", "Stok", "7"},
+        {"code changed to one further on", "", "K3000", "KodeBrg", "K4500x"},
+        {"code changed to one before", "", "K3000", "KodeBrg", "K0100x"},
+        {"name changed in case only", "NamaIdx", "nama 3000", "NamaBrg", "NAMA 3000"},
+        {"name changed", "NamaIdx", "nama 3000", "NamaBrg", "nama 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = items(c.index);
+        const QString order =
+            QString(c.index).isEmpty() ? "KodeBrg" : "NamaBrg COLLATE NOCASE, rowid";
+        ASSERT_TRUE(t->FindKey({c.sought}));
+        const QString sought = code(*t);
+        t->Edit();
+        t->FieldByName(c.field)->SetAsString(c.value);
+        t->Post();
+        const QString edited = code(*t);
+        EXPECT_EQ(t->FieldByName(c.field)->AsString(), c.value);
+        const QStringList codes = fileCodes(order);
+        EXPECT_EQ(t->RecNo(), codes.indexOf(edited) + 1);
+        EXPECT_EQ(t->RecordCount(), codes.size());
+        t->Next();
+        EXPECT_EQ(code(*t), codes[codes.indexOf(edited) + 1]);
+        t->MoveBy(-2);
+        EXPECT_EQ(code(*t), codes[codes.indexOf(edited) - 1]);
+        EXPECT_EQ(walk(*t), codes);
+        t.reset();
+        base.exec("Barang.db", "UPDATE Barang SET KodeBrg = '" + sought + "', NamaBrg = 'nama " +
+                                   QString::number(sought.mid(1).toInt()) +
+                                   "', Stok = 1 WHERE KodeBrg = '" + edited + "'");
     }
 }
 
