@@ -153,16 +153,23 @@ void TQuery::rewrite(RewrittenStatement* out) {
     const TableResolver resolve = [&db, &files](const QString& name) {
         const QString file =
             name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ? name : name + ".db";
+        std::shared_ptr<const TableSchema> schema;
         try {
-            db.resolveFile(file);
+            schema = db.attach(file);
         } catch (const EDatabaseError&) {
+            // A file that is there but cannot be attached: the error names it.
             // A file attached before is gone: the error says so, naming it.
-            if (!db.attachedFileName(file).isEmpty())
+            bool found = true;
+            try {
+                db.resolveFile(file);
+            } catch (const EDatabaseError&) {
+                found = false;
+            }
+            if (found || !db.attachedFileName(file).isEmpty())
                 throw;
             throw EDatabaseError(QStringLiteral("Table '%1' not found (no file %2 in %3)")
                                      .arg(name, file, db.directory()));
         }
-        auto schema = db.attach(file);
         if (!files.contains(schema->fileName))
             files << schema->fileName;
         return schema;
@@ -227,6 +234,7 @@ void TQuery::internalOpen() {
         if (statement.kind != StatementKind::Select)
             throw EDatabaseError(
                 QStringLiteral("The statement returns no rows; run it with ExecSQL"));
+        chooseKeyOrder(database(), &statement);
         SelectResult result;
         runSelect(database().handle(), statement, statementText(), &result);
         statement_ = std::move(statement);
