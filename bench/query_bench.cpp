@@ -5,7 +5,8 @@
 // the cheapest way it can. Statements that SQLite runs with the same plan
 // share a case:
 // - ItemInquiry: "Select * from barang where stok>='490'" (Kedaiva's item
-//   inquiry): a condition off the key; the rows that match, sorted.
+//   inquiry): a condition off the key; the rows that match, sorted. Also
+//   cold: the program's first statement on a file out of the system's cache.
 // - ItemCodeGenerator: "Select * from barang where kodebrg like 'A%'" (the
 //   item code generator), and the monthly numbers "Select * from Jual where
 //   NoFaktur like '202612%'" and "Select * from Beli where NoBeli like
@@ -30,7 +31,9 @@
 // - OrphanLines: "Delete from SubJual where NoFaktur='...'" (and SubBeli's):
 //   lines of a number through their index; none are there.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
@@ -287,6 +290,53 @@ void BM_ItemInquiry_Baseline(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ItemInquiry_Baseline)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The same inquiry as the first statement of a program just started, on an
+// item file that the system no longer holds in its cache (as after a night
+// or a day of other work): every page read comes from the disk.
+void dropFromSystemCache(const QString& path) {
+    const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+QString largeItemFile() {
+    return QDir(bench::largeStoreDirectory()).filePath(QStringLiteral("Barang.db"));
+}
+
+void BM_ItemInquiryCold_Ours(benchmark::State& state) {
+    db::setFormatSettings(db::FormatSettings::english());
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropFromSystemCache(largeItemFile());
+        state.ResumeTiming();
+        db::TQuery query(nullptr, "Query1");
+        query.SetDatabaseName(bench::largeStoreDirectory());
+        openToLast(state, query, "Select * from barang where stok>='490'", "KodeBrg");
+        rows = query.RecordCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ItemInquiryCold_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ItemInquiryCold_Baseline(benchmark::State& state) {
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropFromSystemCache(largeItemFile());
+        state.ResumeTiming();
+        RawDb raw(bench::largeStoreDirectory(), {"Barang.db"});
+        rows = raw.select("SELECT * FROM Barang WHERE Stok >= 490 ORDER BY +KodeBrg, rowid");
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ItemInquiryCold_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 void BM_ItemCodeGenerator_Ours(benchmark::State& state) {
     db::TQuery& query = query1();
