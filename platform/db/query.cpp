@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "database.h"
 #include "errors.h"
 
@@ -79,30 +81,96 @@ struct SelectResult {
     std::vector<ColumnInfo> declared;  // ftUnknown where a column is an expression
 };
 
-void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& text,
-               SelectResult* out) {
-    StatementHandle handle;
-    prepare(db, statement, text, &handle);
-    sqlite3_stmt* stmt = handle.stmt;
-    if (!sqlite3_stmt_readonly(stmt))
-        throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
-    const int columns = sqlite3_column_count(stmt);
-    for (int c = 0; c < columns; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        out->names << name;
-        out->declared.push_back(declared ? columnFromDeclaredType(name, QString::fromUtf8(declared))
-                                         : ColumnInfo{name, ftUnknown, 0});
+}  // namespace
+
+// The prepared select a query ran last, with its columns, kept for the next
+// open of the same text (the programs run one statement again and again with
+// other values): SQLite need not read and plan it again.
+struct TQuery::KeptSelect {
+    QString sql;
+    sqlite3_stmt* stmt = nullptr;
+    QStringList names;
+    std::vector<ColumnInfo> declared;
+
+    KeptSelect() = default;
+    KeptSelect(const KeptSelect&) = delete;
+    KeptSelect& operator=(const KeptSelect&) = delete;
+    ~KeptSelect() { clear(); }
+    void clear() {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        sql.clear();
+        names.clear();
+        declared.clear();
     }
+};
+
+namespace {
+
+bool sameColumns(sqlite3_stmt* stmt, const QStringList& names) {
+    if (sqlite3_column_count(stmt) != names.size())
+        return false;
+    for (int c = 0; c < names.size(); ++c)
+        if (names[c] != QString::fromUtf8(sqlite3_column_name(stmt, c)))
+            return false;
+    return true;
+}
+
+void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& text,
+               TQuery::KeptSelect* kept, SelectResult* out) {
+    const bool reused = kept->stmt && kept->sql == statement.sql;
+    if (reused) {
+        sqlite3_reset(kept->stmt);
+        sqlite3_clear_bindings(kept->stmt);
+        for (int i = 0; i < statement.values.size(); ++i)
+            bindValue(db, kept->stmt, i + 1, statement.values[i]);
+    } else {
+        kept->clear();
+        StatementHandle handle;
+        prepare(db, statement, text, &handle);
+        if (!sqlite3_stmt_readonly(handle.stmt))
+            throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
+        const int columns = sqlite3_column_count(handle.stmt);
+        for (int c = 0; c < columns; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(handle.stmt, c));
+            const char* declared = sqlite3_column_decltype(handle.stmt, c);
+            kept->names << name;
+            kept->declared.push_back(declared
+                                         ? columnFromDeclaredType(name, QString::fromUtf8(declared))
+                                         : ColumnInfo{name, ftUnknown, 0});
+        }
+        kept->sql = statement.sql;
+        kept->stmt = std::exchange(handle.stmt, nullptr);
+    }
+    sqlite3_stmt* stmt = kept->stmt;
+    out->names = kept->names;
+    out->declared = kept->declared;
+    const int columns = int(kept->names.size());
     out->rows.reset(columns);
-    for (;;) {
+    for (bool first = true;; first = false) {
         const int rc = sqlite3_step(stmt);
+        if (first && reused && !sameColumns(stmt, kept->names)) {
+            // Another program changed the table: SQLite prepared the text
+            // again, and its columns are read again too.
+            kept->clear();
+            *out = SelectResult();
+            runSelect(db, statement, text, kept, out);
+            return;
+        }
         if (rc == SQLITE_DONE)
             break;
-        if (rc != SQLITE_ROW)
-            raiseStep(db, rc, statement.files);
+        if (rc != SQLITE_ROW) {
+            try {
+                raiseStep(db, rc, statement.files);
+            } catch (...) {
+                kept->clear();
+                throw;
+            }
+        }
         out->rows.append(stmt);
     }
+    // Reset, so that the statement holds no lock while it waits.
+    sqlite3_reset(stmt);
     out->rows.finish();
 }
 
@@ -115,12 +183,14 @@ ColumnInfo typeFromValues(const QString& name, const QueryRows::ColumnKinds& kin
 
 }  // namespace
 
-TQuery::TQuery(QObject* owner, const QString& name) : TDataSet(owner, name) {}
+TQuery::TQuery(QObject* owner, const QString& name)
+    : TDataSet(owner, name), kept_(std::make_unique<KeptSelect>()) {}
 
 TQuery::~TQuery() {
     abandon();
     if (Active() && database_)
         database_->unregisterDataSet(this);
+    kept_->clear();
 }
 
 QString TQuery::statementText() const {
@@ -136,8 +206,10 @@ void TQuery::SetDatabaseName(const QString& directory) {
         throw EDatabaseError(prefix() +
                              QStringLiteral(": Cannot change the database directory of an "
                                             "open query"));
-    if (directory != databaseName_)
+    if (directory != databaseName_) {
+        kept_->clear();
         database_.reset();
+    }
     databaseName_ = directory;
 }
 
@@ -236,7 +308,7 @@ void TQuery::internalOpen() {
                 QStringLiteral("The statement returns no rows; run it with ExecSQL"));
         chooseKeyOrder(database(), &statement);
         SelectResult result;
-        runSelect(database().handle(), statement, statementText(), &result);
+        runSelect(database().handle(), statement, statementText(), kept_.get(), &result);
         statement_ = std::move(statement);
         text_ = statementText();
         rows_ = std::move(result.rows);
@@ -332,7 +404,7 @@ int TQuery::internalFindBookmark(qint64 bookmark) {
 void TQuery::internalRebuild() {
     try {
         SelectResult result;
-        runSelect(database().handle(), statement_, text_, &result);
+        runSelect(database().handle(), statement_, text_, kept_.get(), &result);
         if (result.names != columnNames_)
             throw EDatabaseError(
                 QStringLiteral("The columns of the tables changed; close and "
