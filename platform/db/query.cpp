@@ -83,19 +83,20 @@ struct SelectResult {
 
 }  // namespace
 
-// The prepared select a query ran last, with its columns, kept for the next
-// open of the same text (the programs run one statement again and again with
-// other values): SQLite need not read and plan it again.
-struct TQuery::KeptSelect {
+// The prepared statement a query ran last (a select with its columns, or a
+// write), kept for the next run of the same text: the programs run one
+// statement again and again with other values, and SQLite need not read and
+// plan it again.
+struct TQuery::KeptStatement {
     QString sql;
     sqlite3_stmt* stmt = nullptr;
     QStringList names;
     std::vector<ColumnInfo> declared;
 
-    KeptSelect() = default;
-    KeptSelect(const KeptSelect&) = delete;
-    KeptSelect& operator=(const KeptSelect&) = delete;
-    ~KeptSelect() { clear(); }
+    KeptStatement() = default;
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    ~KeptStatement() { clear(); }
     void clear() {
         sqlite3_finalize(stmt);
         stmt = nullptr;
@@ -107,6 +108,25 @@ struct TQuery::KeptSelect {
 
 namespace {
 
+// Makes kept hold the statement prepared with its values bound: the one it
+// holds when its text is the same (true), or a new one.
+bool keep(sqlite3* db, const RewrittenStatement& statement, const QString& text,
+          TQuery::KeptStatement* kept) {
+    if (kept->stmt && kept->sql == statement.sql) {
+        sqlite3_reset(kept->stmt);
+        sqlite3_clear_bindings(kept->stmt);
+        for (int i = 0; i < statement.values.size(); ++i)
+            bindValue(db, kept->stmt, i + 1, statement.values[i]);
+        return true;
+    }
+    kept->clear();
+    StatementHandle handle;
+    prepare(db, statement, text, &handle);
+    kept->sql = statement.sql;
+    kept->stmt = std::exchange(handle.stmt, nullptr);
+    return false;
+}
+
 bool sameColumns(sqlite3_stmt* stmt, const QStringList& names) {
     if (sqlite3_column_count(stmt) != names.size())
         return false;
@@ -117,30 +137,22 @@ bool sameColumns(sqlite3_stmt* stmt, const QStringList& names) {
 }
 
 void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& text,
-               TQuery::KeptSelect* kept, SelectResult* out) {
-    const bool reused = kept->stmt && kept->sql == statement.sql;
-    if (reused) {
-        sqlite3_reset(kept->stmt);
-        sqlite3_clear_bindings(kept->stmt);
-        for (int i = 0; i < statement.values.size(); ++i)
-            bindValue(db, kept->stmt, i + 1, statement.values[i]);
-    } else {
-        kept->clear();
-        StatementHandle handle;
-        prepare(db, statement, text, &handle);
-        if (!sqlite3_stmt_readonly(handle.stmt))
+               TQuery::KeptStatement* kept, SelectResult* out) {
+    const bool reused = keep(db, statement, text, kept);
+    if (!reused) {
+        if (!sqlite3_stmt_readonly(kept->stmt)) {
+            kept->clear();
             throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
-        const int columns = sqlite3_column_count(handle.stmt);
+        }
+        const int columns = sqlite3_column_count(kept->stmt);
         for (int c = 0; c < columns; ++c) {
-            const QString name = QString::fromUtf8(sqlite3_column_name(handle.stmt, c));
-            const char* declared = sqlite3_column_decltype(handle.stmt, c);
+            const QString name = QString::fromUtf8(sqlite3_column_name(kept->stmt, c));
+            const char* declared = sqlite3_column_decltype(kept->stmt, c);
             kept->names << name;
             kept->declared.push_back(declared
                                          ? columnFromDeclaredType(name, QString::fromUtf8(declared))
                                          : ColumnInfo{name, ftUnknown, 0});
         }
-        kept->sql = statement.sql;
-        kept->stmt = std::exchange(handle.stmt, nullptr);
     }
     sqlite3_stmt* stmt = kept->stmt;
     out->names = kept->names;
@@ -184,13 +196,16 @@ ColumnInfo typeFromValues(const QString& name, const QueryRows::ColumnKinds& kin
 }  // namespace
 
 TQuery::TQuery(QObject* owner, const QString& name)
-    : TDataSet(owner, name), kept_(std::make_unique<KeptSelect>()) {}
+    : TDataSet(owner, name),
+      kept_(std::make_unique<KeptStatement>()),
+      keptWrite_(std::make_unique<KeptStatement>()) {}
 
 TQuery::~TQuery() {
     abandon();
     if (Active() && database_)
         database_->unregisterDataSet(this);
     kept_->clear();
+    keptWrite_->clear();
 }
 
 QString TQuery::statementText() const {
@@ -208,6 +223,7 @@ void TQuery::SetDatabaseName(const QString& directory) {
                                             "open query"));
     if (directory != databaseName_) {
         kept_->clear();
+        keptWrite_->clear();
         database_.reset();
     }
     databaseName_ = directory;
@@ -278,17 +294,23 @@ void TQuery::ExecSQL() {
         if (statement.kind == StatementKind::Select)
             throw EDatabaseError(QStringLiteral("A select returns rows; open it with Open"));
         Database& db = database();
-        StatementHandle handle;
-        prepare(db.handle(), statement, statementText(), &handle);
+        keep(db.handle(), statement, statementText(), keptWrite_.get());
+        sqlite3_stmt* stmt = keptWrite_->stmt;
         int changed = 0;
-        db.writeAtomically([&] {
-            int rc;
-            while ((rc = sqlite3_step(handle.stmt)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE)
-                raiseStep(db.handle(), rc);
-            changed = sqlite3_changes(db.handle());
-        });
+        try {
+            db.writeAtomically([&] {
+                int rc;
+                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                }
+                if (rc != SQLITE_DONE)
+                    raiseStep(db.handle(), rc);
+                changed = sqlite3_changes(db.handle());
+                sqlite3_reset(stmt);
+            });
+        } catch (...) {
+            keptWrite_->clear();
+            throw;
+        }
         // A statement that empties a table changes its rows without SQLite
         // telling of each; the write is noted for the file all the same.
         if (statement.target)

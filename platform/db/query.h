@@ -45,7 +45,7 @@ class TQuery : public TDataSet {
     // The result of a select cannot be edited.
     bool CanModify() const override { return false; }
 
-    struct KeptSelect;
+    struct KeptStatement;
 
   protected:
     // Runs the select; fails with EDatabaseError naming the query when the
@@ -81,7 +81,8 @@ class TQuery : public TDataSet {
     std::vector<int> columnField_;
     std::vector<TFieldType> fieldTypes_;
     int rowsAffected_ = 0;
-    std::unique_ptr<KeptSelect> kept_;
+    std::unique_ptr<KeptStatement> kept_;       // the last select
+    std::unique_ptr<KeptStatement> keptWrite_;  // the last write
 };
 
 }  // namespace db
