@@ -438,13 +438,24 @@ Statement& Database::cached(const QString& sql, const QString& context) {
 
 QString Database::resolveFile(const QString& fileName) const {
     QFileInfo direct(QDir(directory_), fileName);
-    if (direct.exists() && direct.isFile())
+    if (direct.isFile())
         return direct.absoluteFilePath();
+    // A name found before in another case is taken again while that file is
+    // there, without listing the directory at every statement.
+    if (auto found = foundFiles_.find(fileName.toLower()); found != foundFiles_.end()) {
+        if (QFileInfo(found->second).isFile())
+            return found->second;
+        foundFiles_.erase(found);
+    }
     QDir dir(directory_);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : names)
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.absoluteFilePath(name);
+    for (const QString& name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0) {
+            const QString path = dir.absoluteFilePath(name);
+            foundFiles_[fileName.toLower()] = path;
+            return path;
+        }
+    }
     const QString attachedName = attachedFileName(fileName);
     if (!attachedName.isEmpty())
         throw EDatabaseError(QStringLiteral("Table file '%1' was moved or deleted from %2 while "
@@ -581,6 +592,7 @@ std::shared_ptr<const TableSchema> Database::attach(const QString& fileName) {
                     0);
             }
             if (origins[i] == QLatin1String("pk")) {
+                schema->primaryKey.name = index.name;
                 schema->primaryKey.noCase = index.noCase;
             } else if (origins[i] == QLatin1String("c")) {
                 schema->indexes.push_back(index);

@@ -36,7 +36,8 @@ struct ColumnInfo {
 ColumnInfo columnFromDeclaredType(const QString& name, const QString& declaredType);
 
 // A primary key or named index: its columns in order, each with whether it
-// compares without regard to case.
+// compares without regard to case. The name of a primary key is that of the
+// index SQLite keeps for it (none for a key that is the rowid).
 struct IndexInfo {
     QString name;
     QStringList columns;
@@ -188,6 +189,12 @@ class Database {
     // Runs a statement without results. Raises EDatabaseError.
     void exec(const QString& sql);
 
+    // What chooseKeyOrder learnt of selects whose plan does not hang on the
+    // values bound: whether SQLite would walk the key's whole index, by the
+    // statement's text. Only a choice of speed: both forms give the same
+    // rows.
+    std::map<QString, bool>& keyOrderPlans() { return keyOrderPlans_; }
+
     // The most each table file keeps of the pages read, in KiB.
     static constexpr int kFileCacheKiB = 32768;
 
@@ -249,6 +256,10 @@ class Database {
     std::map<std::string, std::set<qint64>> addedInTransaction_;
     std::map<std::string, std::set<qint64>> rolledBackAdds_;
     std::map<QString, std::shared_ptr<TableSchema>> schemas_;  // by lower-case path
+    // Paths that resolveFile found by listing the directory, by the lower-case
+    // name asked for.
+    mutable std::map<QString, QString> foundFiles_;
+    std::map<QString, bool> keyOrderPlans_;
     std::map<QString, std::unique_ptr<Statement>> cache_;
     std::vector<TDataSet*> dataSets_;
     std::vector<std::pair<const void*, std::function<void()>>> readers_;

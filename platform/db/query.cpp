@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "database.h"
 #include "errors.h"
 
@@ -79,30 +81,108 @@ struct SelectResult {
     std::vector<ColumnInfo> declared;  // ftUnknown where a column is an expression
 };
 
-void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& text,
-               SelectResult* out) {
+}  // namespace
+
+// The prepared statement a query ran last (a select with its columns, or a
+// write), kept for the next run of the same text: the programs run one
+// statement again and again with other values, and SQLite need not read and
+// plan it again.
+struct TQuery::KeptStatement {
+    QString sql;
+    sqlite3_stmt* stmt = nullptr;
+    QStringList names;
+    std::vector<ColumnInfo> declared;
+
+    KeptStatement() = default;
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    ~KeptStatement() { clear(); }
+    void clear() {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        sql.clear();
+        names.clear();
+        declared.clear();
+    }
+};
+
+namespace {
+
+// Makes kept hold the statement prepared with its values bound: the one it
+// holds when its text is the same (true), or a new one.
+bool keep(sqlite3* db, const RewrittenStatement& statement, const QString& text,
+          TQuery::KeptStatement* kept) {
+    if (kept->stmt && kept->sql == statement.sql) {
+        sqlite3_reset(kept->stmt);
+        sqlite3_clear_bindings(kept->stmt);
+        for (int i = 0; i < statement.values.size(); ++i)
+            bindValue(db, kept->stmt, i + 1, statement.values[i]);
+        return true;
+    }
+    kept->clear();
     StatementHandle handle;
     prepare(db, statement, text, &handle);
-    sqlite3_stmt* stmt = handle.stmt;
-    if (!sqlite3_stmt_readonly(stmt))
-        throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
-    const int columns = sqlite3_column_count(stmt);
-    for (int c = 0; c < columns; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        out->names << name;
-        out->declared.push_back(declared ? columnFromDeclaredType(name, QString::fromUtf8(declared))
+    kept->sql = statement.sql;
+    kept->stmt = std::exchange(handle.stmt, nullptr);
+    return false;
+}
+
+bool sameColumns(sqlite3_stmt* stmt, const QStringList& names) {
+    if (sqlite3_column_count(stmt) != names.size())
+        return false;
+    for (int c = 0; c < names.size(); ++c)
+        if (names[c] != QString::fromUtf8(sqlite3_column_name(stmt, c)))
+            return false;
+    return true;
+}
+
+void runSelect(sqlite3* db, const RewrittenStatement& statement, const QString& text,
+               TQuery::KeptStatement* kept, SelectResult* out) {
+    const bool reused = keep(db, statement, text, kept);
+    if (!reused) {
+        if (!sqlite3_stmt_readonly(kept->stmt)) {
+            kept->clear();
+            throw EDatabaseError(QStringLiteral("A select cannot change the tables: ") + text);
+        }
+        const int columns = sqlite3_column_count(kept->stmt);
+        for (int c = 0; c < columns; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(kept->stmt, c));
+            const char* declared = sqlite3_column_decltype(kept->stmt, c);
+            kept->names << name;
+            kept->declared.push_back(declared
+                                         ? columnFromDeclaredType(name, QString::fromUtf8(declared))
                                          : ColumnInfo{name, ftUnknown, 0});
+        }
     }
+    sqlite3_stmt* stmt = kept->stmt;
+    out->names = kept->names;
+    out->declared = kept->declared;
+    const int columns = int(kept->names.size());
     out->rows.reset(columns);
-    for (;;) {
+    for (bool first = true;; first = false) {
         const int rc = sqlite3_step(stmt);
+        if (first && reused && !sameColumns(stmt, kept->names)) {
+            // Another program changed the table: SQLite prepared the text
+            // again, and its columns are read again too.
+            kept->clear();
+            *out = SelectResult();
+            runSelect(db, statement, text, kept, out);
+            return;
+        }
         if (rc == SQLITE_DONE)
             break;
-        if (rc != SQLITE_ROW)
-            raiseStep(db, rc, statement.files);
+        if (rc != SQLITE_ROW) {
+            try {
+                raiseStep(db, rc, statement.files);
+            } catch (...) {
+                kept->clear();
+                throw;
+            }
+        }
         out->rows.append(stmt);
     }
+    // Reset, so that the statement holds no lock while it waits.
+    sqlite3_reset(stmt);
     out->rows.finish();
 }
 
@@ -115,12 +195,17 @@ ColumnInfo typeFromValues(const QString& name, const QueryRows::ColumnKinds& kin
 
 }  // namespace
 
-TQuery::TQuery(QObject* owner, const QString& name) : TDataSet(owner, name) {}
+TQuery::TQuery(QObject* owner, const QString& name)
+    : TDataSet(owner, name),
+      kept_(std::make_unique<KeptStatement>()),
+      keptWrite_(std::make_unique<KeptStatement>()) {}
 
 TQuery::~TQuery() {
     abandon();
     if (Active() && database_)
         database_->unregisterDataSet(this);
+    kept_->clear();
+    keptWrite_->clear();
 }
 
 QString TQuery::statementText() const {
@@ -136,8 +221,11 @@ void TQuery::SetDatabaseName(const QString& directory) {
         throw EDatabaseError(prefix() +
                              QStringLiteral(": Cannot change the database directory of an "
                                             "open query"));
-    if (directory != databaseName_)
+    if (directory != databaseName_) {
+        kept_->clear();
+        keptWrite_->clear();
         database_.reset();
+    }
     databaseName_ = directory;
 }
 
@@ -153,16 +241,23 @@ void TQuery::rewrite(RewrittenStatement* out) {
     const TableResolver resolve = [&db, &files](const QString& name) {
         const QString file =
             name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ? name : name + ".db";
+        std::shared_ptr<const TableSchema> schema;
         try {
-            db.resolveFile(file);
+            schema = db.attach(file);
         } catch (const EDatabaseError&) {
+            // A file that is there but cannot be attached: the error names it.
             // A file attached before is gone: the error says so, naming it.
-            if (!db.attachedFileName(file).isEmpty())
+            bool found = true;
+            try {
+                db.resolveFile(file);
+            } catch (const EDatabaseError&) {
+                found = false;
+            }
+            if (found || !db.attachedFileName(file).isEmpty())
                 throw;
             throw EDatabaseError(QStringLiteral("Table '%1' not found (no file %2 in %3)")
                                      .arg(name, file, db.directory()));
         }
-        auto schema = db.attach(file);
         if (!files.contains(schema->fileName))
             files << schema->fileName;
         return schema;
@@ -199,17 +294,23 @@ void TQuery::ExecSQL() {
         if (statement.kind == StatementKind::Select)
             throw EDatabaseError(QStringLiteral("A select returns rows; open it with Open"));
         Database& db = database();
-        StatementHandle handle;
-        prepare(db.handle(), statement, statementText(), &handle);
+        keep(db.handle(), statement, statementText(), keptWrite_.get());
+        sqlite3_stmt* stmt = keptWrite_->stmt;
         int changed = 0;
-        db.writeAtomically([&] {
-            int rc;
-            while ((rc = sqlite3_step(handle.stmt)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE)
-                raiseStep(db.handle(), rc);
-            changed = sqlite3_changes(db.handle());
-        });
+        try {
+            db.writeAtomically([&] {
+                int rc;
+                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                }
+                if (rc != SQLITE_DONE)
+                    raiseStep(db.handle(), rc);
+                changed = sqlite3_changes(db.handle());
+                sqlite3_reset(stmt);
+            });
+        } catch (...) {
+            keptWrite_->clear();
+            throw;
+        }
         // A statement that empties a table changes its rows without SQLite
         // telling of each; the write is noted for the file all the same.
         // SQLite tells of every row an INSERT of values or an UPDATE writes,
@@ -236,8 +337,9 @@ void TQuery::internalOpen() {
         if (statement.kind != StatementKind::Select)
             throw EDatabaseError(
                 QStringLiteral("The statement returns no rows; run it with ExecSQL"));
+        chooseKeyOrder(database(), &statement);
         SelectResult result;
-        runSelect(database().handle(), statement, statementText(), &result);
+        runSelect(database().handle(), statement, statementText(), kept_.get(), &result);
         statement_ = std::move(statement);
         text_ = statementText();
         rows_ = std::move(result.rows);
@@ -333,7 +435,7 @@ int TQuery::internalFindBookmark(qint64 bookmark) {
 void TQuery::internalRebuild() {
     try {
         SelectResult result;
-        runSelect(database().handle(), statement_, text_, &result);
+        runSelect(database().handle(), statement_, text_, kept_.get(), &result);
         if (result.names != columnNames_)
             throw EDatabaseError(
                 QStringLiteral("The columns of the tables changed; close and "

@@ -45,6 +45,8 @@ class TQuery : public TDataSet {
     // The result of a select cannot be edited.
     bool CanModify() const override { return false; }
 
+    struct KeptStatement;
+
   protected:
     // Runs the select; fails with EDatabaseError naming the query when the
     // statement is refused or is not a select.
@@ -79,6 +81,8 @@ class TQuery : public TDataSet {
     std::vector<int> columnField_;
     std::vector<TFieldType> fieldTypes_;
     int rowsAffected_ = 0;
+    std::unique_ptr<KeptStatement> kept_;       // the last select
+    std::unique_ptr<KeptStatement> keptWrite_;  // the last write
 };
 
 }  // namespace db

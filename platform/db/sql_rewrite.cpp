@@ -9,8 +9,11 @@
 // bound as text.
 #include "sql_rewrite.h"
 
+#include <sqlite3.h>
+
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "errors.h"
 #include "sql_lexer.h"
@@ -74,11 +77,14 @@ class Rewriter {
             readUpdateValues();
         for (int i = 0; i < n_; ++i)
             readComparedValues(i);
-        QString order;
-        int orderAt = n_;
+        KeyOrder order;
         if (out->kind == StatementKind::Select)
-            order = keyOrder(&orderAt);
-        writeText(order, orderAt, out);
+            order = keyOrder();
+        out->sql = writeText(order.walked, order.at, out);
+        if (!order.sorted.isEmpty()) {
+            out->sortedSql = writeText(order.sorted, order.at, nullptr);
+            out->keyIndex = order.index;
+        }
     }
 
   private:
@@ -371,38 +377,68 @@ class Rewriter {
     // ------------------------------------------------------------ order
 
     // The ORDER BY that a select over one table without its own order gets:
-    // the table's key, then the order the rows were added. *at is where it
-    // goes (before a LIMIT).
-    QString keyOrder(int* at) const {
+    // the table's key, then the order the rows were added, written twice.
+    // As the key's columns are, SQLite may walk the key's index to read the
+    // rows in that order, with a look-up of each row; with a unary + on each
+    // column it cannot, and reads the rows that match and sorts them. Both
+    // give the rows in the same order (a + keeps the column's collation).
+    // The sorted form is only offered where a condition may leave rows out
+    // and no LIMIT ends a walk early.
+    struct KeyOrder {
+        QString walked;
+        QString sorted;  // empty when there is nothing to choose
+        QString index;   // the key's index, which the walk reads
+        int at = 0;      // the token it goes before (before a LIMIT)
+    };
+    KeyOrder keyOrder() const {
+        KeyOrder order;
+        order.at = n_;
         if (topLevelSources_ != 1 || refs_.empty() || depth(refs_.front().token) != 0)
-            return QString();
+            return order;
+        bool condition = false;
         for (int i = 0; i < n_; ++i) {
             if (depth(i) != 0)
                 continue;
             const Token& t = tok(i);
             if (t.is("ORDER") || t.is("GROUP") || t.is("DISTINCT") || t.is("UNION") ||
                 t.is("INTERSECT") || t.is("EXCEPT"))
-                return QString();
-            if (t.is("LIMIT") && *at == n_)
-                *at = i;
+                return order;
+            if (t.is("WHERE"))
+                condition = true;
+            if (t.is("LIMIT") && order.at == n_)
+                order.at = i;
         }
         const TableRef& ref = refs_.front();
         const QString table =
             ref.alias.isEmpty() ? ref.schema->qualifiedName() : quoteIdent(ref.alias);
-        QStringList parts;
+        QStringList walked;
+        QStringList sorted;
         const IndexInfo& key = ref.schema->primaryKey;
-        for (int i = 0; i < key.columns.size(); ++i)
-            parts << table + QLatin1Char('.') + quoteIdent(key.columns[i]) +
-                         (i < int(key.noCase.size()) && key.noCase[size_t(i)]
-                              ? QStringLiteral(" COLLATE NOCASE")
-                              : QString());
-        parts << table + QStringLiteral(".rowid");
-        return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", ")) + QLatin1Char(' ');
+        for (int i = 0; i < key.columns.size(); ++i) {
+            const QString column = table + QLatin1Char('.') + quoteIdent(key.columns[i]) +
+                                   (i < int(key.noCase.size()) && key.noCase[size_t(i)]
+                                        ? QStringLiteral(" COLLATE NOCASE")
+                                        : QString());
+            walked << column;
+            sorted << QLatin1Char('+') + column;
+        }
+        const QString rowid = table + QStringLiteral(".rowid");
+        walked << rowid;
+        sorted << rowid;
+        const QString head = QStringLiteral(" ORDER BY ");
+        order.walked = head + walked.join(QStringLiteral(", ")) + QLatin1Char(' ');
+        if (condition && order.at == n_ && !key.columns.isEmpty() && !key.name.isEmpty()) {
+            order.sorted = head + sorted.join(QStringLiteral(", ")) + QLatin1Char(' ');
+            order.index = key.name;
+        }
+        return order;
     }
 
     // ------------------------------------------------------------ text
 
-    void writeText(const QString& order, int orderAt, RewrittenStatement* out) const {
+    // The text for SQLite with the order given; the bound values are added
+    // to *out when it is given.
+    QString writeText(const QString& order, int orderAt, RewrittenStatement* out) const {
         QString sql;
         int pos = 0;
         for (int i = 0; i < n_; ++i) {
@@ -412,8 +448,10 @@ class Rewriter {
                 sql += order;
             if (t.kind == TokenKind::String) {
                 sql += QStringLiteral(" ? ");
-                auto v = values_.find(i);
-                out->values << (v != values_.end() ? v->second : QVariant(t.value));
+                if (out) {
+                    auto v = values_.find(i);
+                    out->values << (v != values_.end() ? v->second : QVariant(t.value));
+                }
             } else if (auto r = replacements_.find(i); r != replacements_.end()) {
                 sql += QLatin1Char(' ') + r->second + QLatin1Char(' ');
             } else {
@@ -423,7 +461,7 @@ class Rewriter {
         }
         if (orderAt == n_)
             sql += order;
-        out->sql = sql.trimmed();
+        return sql.trimmed();
     }
 
     const QString text_;
@@ -442,6 +480,71 @@ class Rewriter {
 void rewriteStatement(const QString& text, const TableResolver& resolve, RewrittenStatement* out) {
     *out = RewrittenStatement();
     Rewriter(text, resolve).run(out);
+}
+
+void chooseKeyOrder(Database& database, RewrittenStatement* statement) {
+    if (statement->sortedSql.isEmpty())
+        return;
+    const QString sortedSql = std::exchange(statement->sortedSql, QString());
+    std::map<QString, bool>& known = database.keyOrderPlans();
+    if (auto plan = known.find(statement->sql); plan != known.end()) {
+        if (plan->second)
+            statement->sql = sortedSql;
+        return;
+    }
+    sqlite3* db = database.handle();
+    // A statement SQLite cannot prepare keeps its text: preparing it to run
+    // fails the same way and reports it.
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + statement->sql).toUtf8();
+    sqlite3_stmt* plan = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &plan, nullptr) != SQLITE_OK ||
+        !plan) {
+        sqlite3_finalize(plan);
+        return;
+    }
+    // The values are bound as they will be to run it: a LIKE pattern that
+    // starts with plain characters lets SQLite search the index.
+    for (int i = 0; i < statement->values.size(); ++i) {
+        const QVariant& value = statement->values[i];
+        if (!value.isValid()) {
+            sqlite3_bind_null(plan, i + 1);
+        } else if (value.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(plan, i + 1, value.toDouble());
+        } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+            sqlite3_bind_int64(plan, i + 1, value.toLongLong());
+        } else {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(plan, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    // Rows of the plan: id, parent, (unused), detail. A loop of the outer
+    // select has the parent 0; "SCAN t USING INDEX i" reads every entry of i
+    // (a search says SEARCH, an index that holds every column read says
+    // COVERING INDEX).
+    const QString walk = QStringLiteral(" USING INDEX ") + statement->keyIndex;
+    bool walks = false;
+    int rc;
+    while ((rc = sqlite3_step(plan)) == SQLITE_ROW) {
+        const QString detail =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)),
+                              sqlite3_column_bytes(plan, 3));
+        if (sqlite3_column_int64(plan, 1) == 0 && detail.startsWith(QLatin1String("SCAN ")) &&
+            detail.endsWith(walk))
+            walks = true;
+    }
+    const bool valuesMatter = sqlite3_stmt_status(plan, SQLITE_STMTSTATUS_REPREPARE, 0) > 0;
+    sqlite3_finalize(plan);
+    if (rc != SQLITE_DONE)
+        return;
+    if (!valuesMatter) {
+        // A program runs a handful of statement texts; a bound keeps
+        // generated texts from piling up.
+        if (known.size() >= 256)
+            known.clear();
+        known[statement->sql] = walks;
+    }
+    if (walks)
+        statement->sql = sortedSql;
 }
 
 }  // namespace db

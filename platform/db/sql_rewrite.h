@@ -27,6 +27,13 @@ struct RewrittenStatement {
     // The table files the statement names, for messages (set by the caller
     // whose resolver attaches them).
     QStringList files;
+    // For a select that gets its table's key order and has a condition: the
+    // same text with that order written so that SQLite cannot serve it from
+    // the key's index (it reads the rows that match and sorts them), and the
+    // name of that index. Empty otherwise. chooseKeyOrder picks between the
+    // two.
+    QString sortedSql;
+    QString keyIndex;
 };
 
 // Finds the table file of a table name as the statement writes it, attaches
@@ -41,5 +48,18 @@ using TableResolver = std::function<std::shared_ptr<const TableSchema>(const QSt
 // and the target are set as soon as they are known, so that the message of a
 // failure can name the table written.
 void rewriteStatement(const QString& text, const TableResolver& resolve, RewrittenStatement* out);
+
+// Picks the cheaper of the two forms of a select's key order: SQLite is asked
+// for its plan of the statement as rewritten, with its values bound; when it
+// would walk the key's whole index, looking up each row to test the
+// condition, the sorted form takes its place (its rows come in the same
+// order). A condition that SQLite reads through the key's index (a range or
+// a prefix of the key's first column, the key itself) keeps the walk, which
+// needs no sort. Afterwards statement->sortedSql is empty. A statement that
+// SQLite cannot prepare keeps its text (running it reports the fault). The
+// answer for a text whose plan does not hang on its values (SQLite prepares
+// it again for the values only where they matter, as for a LIKE pattern) is
+// kept by the connection and not asked for again.
+void chooseKeyOrder(Database& db, RewrittenStatement* statement);
 
 }  // namespace db

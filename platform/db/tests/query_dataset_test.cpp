@@ -250,6 +250,39 @@ TEST_F(QueryDataSet, PrepareCloseAndOpenChangeNothingThatIsNotAskedFor) {
     EXPECT_EQ(source.State(), dsInactive);
 }
 
+TEST_F(QueryDataSet, AStatementRunAgainReadsItsNewValuesAndTheTablesAsTheyAreNow) {
+    // The same text with other values, selects and writes in turn.
+    for (const char* code : {"A0001", "B0001", "Z9999", "A0002"}) {
+        SCOPED_TRACE(code);
+        set(QStringLiteral("select kodebrg from barang where kodebrg='%1'").arg(code));
+        query.Open();
+        EXPECT_EQ(querytest::rowsOf(query),
+                  QString(code) == "Z9999" ? QStringList() : QStringList({code}));
+    }
+    for (const char* user : {"budi", "nobody", "admin"}) {
+        SCOPED_TRACE(user);
+        const qint64 before = files.count("Pemakai.db");
+        set(QStringLiteral("delete from pemakai where pemakai= '%1'").arg(user));
+        query.ExecSQL();
+        EXPECT_EQ(files.count("Pemakai.db"), before - query.RowsAffected());
+        EXPECT_EQ(query.RowsAffected(), QString(user) == "nobody" ? 0 : 1);
+    }
+
+    // Another program changes the table between two runs of one text: the
+    // second has the table's columns as they are now.
+    set("select * from kota where nama >= 'B'");
+    files.create("Kota.db", "\"Nama\" VARCHAR(10), PRIMARY KEY (\"Nama\")");
+    files.exec("Kota.db", "INSERT INTO Kota VALUES ('Bandung'),('Solo'),('Ambon')");
+    query.Open();
+    EXPECT_EQ(querytest::rowsOf(query), QStringList({"Bandung", "Solo"}));
+    query.Close();
+    files.exec("Kota.db",
+               "ALTER TABLE Kota ADD COLUMN \"Pulau\" VARCHAR(10); UPDATE Kota SET Pulau = 'Jawa'");
+    query.Open();
+    EXPECT_EQ(querytest::fieldNamesOf(query), "Nama|Pulau");
+    EXPECT_EQ(querytest::rowsOf(query), QStringList({"Bandung|Jawa", "Solo|Jawa"}));
+}
+
 TEST_F(QueryDataSet, AQueryIsTheMasterOfATable) {
     TTable lines(nullptr, "Tablesubjual");
     lines.SetDatabaseName(files.dir());
