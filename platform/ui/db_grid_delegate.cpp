@@ -42,7 +42,7 @@ QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         const int column = index.column();
         LookupListModel::attach(
             list, new LookupListModel([grid = grid_, column] { return grid->columnField(column); },
-                                      list));
+                                      LookupListModel::Closed{}, list));
         QObject::connect(list, &QComboBox::activated, list, [this, list] {
             setEditorChanged(list, true);
             grid_->startEdit();
@@ -73,6 +73,8 @@ void DBGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
         db::TField* field = grid_->columnField(index.column());
         db::TField* key = field ? field->DataSet()->FindField(field->KeyFields) : nullptr;
         auto* entries = dynamic_cast<LookupListModel*>(list->model());
+        if (entries && entries->closed() && key)
+            entries->showClosed(key->Value(), field->Value());
         list->setCurrentIndex(key && entries ? entries->rowOfKey(key->Value()) : -1);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(index.data(Qt::EditRole).toString());

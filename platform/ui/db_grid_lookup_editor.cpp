@@ -13,6 +13,10 @@ LookupCellEditor::LookupCellEditor(QWidget* parent) : QComboBox(parent) {
 }
 
 void LookupCellEditor::showPopup() {
+    // The closed cell held only the entry it shows; the list is read now.
+    auto* entries = dynamic_cast<LookupListModel*>(model());
+    if (entries && entries->closed())
+        setCurrentIndex(entries->openList());
     QComboBox::showPopup();
     LookupListModel::widenPopup(this);
 }

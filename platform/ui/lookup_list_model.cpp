@@ -24,6 +24,9 @@ LookupListModel::LookupListModel(std::function<db::TField*()> field, QObject* pa
     rows_ = lookup ? lookup->LookupDataSet->lookupCount() : 0;
 }
 
+LookupListModel::LookupListModel(std::function<db::TField*()> field, Closed, QObject* parent)
+    : QAbstractListModel(parent), field_(std::move(field)), closed_(true) {}
+
 db::TField* LookupListModel::lookupField() const {
     db::TField* field = field_();
     if (!field || !field->Lookup() || !field->LookupDataSet)
@@ -38,6 +41,10 @@ int LookupListModel::rowCount(const QModelIndex& parent) const {
 const std::pair<QVariant, QVariant>& LookupListModel::entry(int row) const {
     if (auto found = entries_.constFind(row); found != entries_.constEnd())
         return *found;
+    if (closed_) {
+        static const std::pair<QVariant, QVariant> none;
+        return none;
+    }
     if (entries_.size() >= kKeptEntries)
         entries_.clear();
     std::pair<QVariant, QVariant> read;
@@ -65,6 +72,8 @@ QModelIndexList LookupListModel::match(const QModelIndex& start, int role, const
     if (!field || role != Qt::DisplayRole || hits != 1 || kind != Qt::MatchStartsWith ||
         (flags & Qt::MatchRecursive) || start.parent().isValid())
         return QAbstractListModel::match(start, role, value, hits, flags);
+    if (closed_)
+        return {};
     const QString text = value.toString();
     const Qt::CaseSensitivity cs =
         flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -80,15 +89,35 @@ QModelIndexList LookupListModel::match(const QModelIndex& start, int role, const
 void LookupListModel::reload() {
     beginResetModel();
     entries_.clear();
+    closed_ = false;
+    closedKey_ = QVariant();
     db::TField* field = lookupField();
     rows_ = field ? field->LookupDataSet->lookupCount() : 0;
     endResetModel();
+}
+
+void LookupListModel::showClosed(const QVariant& key, const QVariant& result) {
+    beginResetModel();
+    entries_.clear();
+    closedKey_ = key;
+    rows_ = key.isValid() && !key.isNull() ? 1 : 0;
+    if (rows_ == 1)
+        entries_.insert(0, {key, result});
+    endResetModel();
+}
+
+int LookupListModel::openList() {
+    const QVariant key = closedKey_;
+    reload();
+    return rowOfKey(key);
 }
 
 int LookupListModel::rowOfKey(const QVariant& key) const {
     db::TField* field = lookupField();
     if (!field || !key.isValid() || key.isNull())
         return -1;
+    if (closed_)
+        return rows_ == 1 && entry(0).first == key ? 0 : -1;
     const int row = field->LookupDataSet->lookupPosition(field->LookupKeyFields, key);
     return row < rows_ ? row : -1;
 }

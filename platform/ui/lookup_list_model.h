@@ -4,7 +4,10 @@
 // reads). Rows are read from the data set where the list shows them, so that
 // a list on a million rows opens at once and holds only what was shown. The
 // number of rows is read when the model is made and when it is told to read
-// the list again.
+// the list again. A model made closed (a grid's lookup cell, whose list is
+// mostly never opened) holds only the entry the closed box shows, so that
+// entering the cell reads neither the number of rows nor where that entry
+// stands among them; the whole list is read when it is opened.
 #pragma once
 
 #include <QAbstractListModel>
@@ -28,6 +31,9 @@ class LookupListModel : public QAbstractListModel {
     // field gives the lookup field whose list this is (it may change, or be
     // gone, while the model lives).
     LookupListModel(std::function<db::TField*()> field, QObject* parent);
+    // A closed model: its one entry is shown until openList.
+    struct Closed {};
+    LookupListModel(std::function<db::TField*()> field, Closed, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -40,6 +46,13 @@ class LookupListModel : public QAbstractListModel {
 
     // Reads the number of rows again and forgets the rows read.
     void reload();
+    // While the list is closed: the one entry shown is the given key with
+    // its result (the box shows it at row 0).
+    void showClosed(const QVariant& key, const QVariant& result);
+    bool closed() const { return closed_; }
+    // Reads the whole list (a closed model stops being closed); the row of
+    // the entry that was shown closed, -1 when it is not in the list.
+    int openList();
     // The row of the first entry with that key, -1 when none.
     int rowOfKey(const QVariant& key) const;
     QVariant keyAt(int row) const;
@@ -61,6 +74,8 @@ class LookupListModel : public QAbstractListModel {
 
     std::function<db::TField*()> field_;
     int rows_ = 0;
+    bool closed_ = false;
+    QVariant closedKey_;
     // Entries read, by row; forgotten when they grow past a limit.
     mutable QHash<int, std::pair<QVariant, QVariant>> entries_;
 };

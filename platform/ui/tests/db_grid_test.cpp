@@ -195,18 +195,37 @@ TEST_F(DBGridTest, LookupColumnListsTheResultValuesAndWritesTheKey) {
     DBGrid1->edit(DBGrid1->currentIndex());
     auto* list = DBGrid1->viewport()->findChild<QComboBox*>();
     ASSERT_NE(list, nullptr) << "a lookup column must open a list";
+    // The closed cell shows the row's entry; the open list every entry.
+    EXPECT_EQ(list->currentText(), "Sabun");
+    uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->itemText(i);
     EXPECT_EQ(items, (QStringList{"Sabun", "Pasta", "Beras"}));
     EXPECT_EQ(list->currentText(), "Sabun");
-    uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(list->view()->currentIndex().row(), 0);
     uitest::typeKey(Qt::Key_Down);
     uitest::typeKey(Qt::Key_Down);
     uitest::typeKey(Qt::Key_Return);
     EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "B0001");
     EXPECT_EQ(cell(0, 0), "B0001");
     EXPECT_EQ(cell(0, 1), "Beras");
+    // Entered again, the closed cell shows the chosen entry and the list
+    // opens on it.
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 2));
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 1));
+    DBGrid1->edit(DBGrid1->currentIndex());
+    list = nullptr;
+    for (QComboBox* open : DBGrid1->viewport()->findChildren<QComboBox*>())
+        if (open->isVisible())
+            list = open;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "Beras");
+    uitest::typeKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentIndex(), 2);
+    uitest::typeKey(Qt::Key_Escape);
+    EXPECT_EQ(Tablesubjual.FieldByName("KodeBrg")->AsString(), "B0001");
 }
 
 TEST_F(DBGridTest, CalculatedAndReadOnlyColumnsCannotBeEdited) {
