@@ -752,6 +752,19 @@ quint64 Database::writeCount(const TableSchema& schema) const {
     return it == writeCounts_.end() ? 0 : it->second;
 }
 
+std::optional<int> Database::knownRowCount(const TableSchema& schema, qint64 version,
+                                           quint64 writes, quint64 rollbacks) const {
+    auto it = rowCounts_.find(schema.alias.toStdString());
+    if (it == rowCounts_.end() || it->second.version != version || it->second.writes != writes ||
+        it->second.rollbacks != rollbacks)
+        return std::nullopt;
+    return it->second.rows;
+}
+
+void Database::noteRowCount(const TableSchema& schema, const FileRowCount& count) {
+    rowCounts_[schema.alias.toStdString()] = count;
+}
+
 void Database::noteWrite(const TableSchema& schema, bool rowsReported) {
     const std::string alias = schema.alias.toStdString();
     ++writeCounts_[alias];

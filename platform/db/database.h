@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -162,6 +163,19 @@ class Database {
     quint64 writeCount(const TableSchema& schema) const;
     quint64 rollbackCount() const { return rollbacks_; }
     qint64 dataVersion(const TableSchema& schema);
+    // The number of rows of the whole file as a table of this connection
+    // last counted it, while the file is in the state it was counted in (the
+    // same data version, write count and rollback count), so that another
+    // table on the file need not count it again.
+    struct FileRowCount {
+        qint64 version = 0;
+        quint64 writes = 0;
+        quint64 rollbacks = 0;
+        int rows = 0;
+    };
+    std::optional<int> knownRowCount(const TableSchema& schema, qint64 version, quint64 writes,
+                                     quint64 rollbacks) const;
+    void noteRowCount(const TableSchema& schema, const FileRowCount& count);
     // Counts a write statement to the file. rowsReported says that SQLite
     // told of every row it added or deleted (an INSERT or UPDATE without
     // REPLACE): a DELETE may empty the table without telling, and REPLACE
@@ -245,10 +259,11 @@ class Database {
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
     quint64 generation_ = 0;
-    std::map<std::string, quint64> writeCounts_;  // by schema alias
-    std::map<std::string, qint64> netRows_;       // rows added less deleted, by schema alias
-    std::map<std::string, quint64> unreported_;   // by schema alias
-    quint64 undone_ = 0;                          // writes undone, of any file
+    std::map<std::string, quint64> writeCounts_;     // by schema alias
+    std::map<std::string, FileRowCount> rowCounts_;  // by schema alias
+    std::map<std::string, qint64> netRows_;          // rows added less deleted, by schema alias
+    std::map<std::string, quint64> unreported_;      // by schema alias
+    quint64 undone_ = 0;                             // writes undone, of any file
     quint64 rollbacks_ = 0;
     // Rows added during the explicit transaction, by schema alias; past
     // kMaxAddedRows a file counts as having had every row added.

@@ -291,7 +291,18 @@ std::vector<qint64> TableCursor::readRun(const SortKey* anchor, Direction direct
 }
 
 int TableCursor::countView() {
-    return countPart(Part());
+    // A view of the whole file takes the count another table of this
+    // program made of the file in the state it is in now.
+    const bool wholeFile = condition_.isEmpty() && !filtered_;
+    if (!wholeFile)
+        return countPart(Part());
+    const FileState now = fileState();
+    if (const std::optional<int> known =
+            db_->knownRowCount(*schema_, now.version, now.writes, now.rollbacks))
+        return *known;
+    const int rows = countPart(Part());
+    db_->noteRowCount(*schema_, {now.version, now.writes, now.rollbacks, rows});
+    return rows;
 }
 
 int TableCursor::countFrom(const SortKey& key, Direction direction) {

@@ -282,12 +282,19 @@ TEST_F(OwnWritesTest, ARefreshAfterThisProgramsStatementsShowsTheFileAndItsCount
                 q.SQL.Add(sql);
                 q.ExecSQL();
             }
+            // Another table counting the file meanwhile (in the transaction,
+            // its rows included).
+            ASSERT_EQ(items()->RecordCount(),
+                      dbtest::queryInt(base.path("Barang.db"), "SELECT count(*) FROM Barang") +
+                          (c.rolledBack ? int(c.statements.size()) : 0));
             if (c.rolledBack)
                 db->Rollback();
             if (c.other)
                 base.exec("Barang.db", c.other);
-            t->Refresh();
             const QStringList codes = fileCodes();
+            // A table opened now counts what the file holds now.
+            EXPECT_EQ(items()->RecordCount(), codes.size());
+            t->Refresh();
             EXPECT_EQ(t->RecordCount(), codes.size());
             EXPECT_EQ(walk(*t), codes);
             // A post of the table's own goes on from the count shown.
@@ -295,6 +302,7 @@ TEST_F(OwnWritesTest, ARefreshAfterThisProgramsStatementsShowsTheFileAndItsCount
             EXPECT_EQ(t->RecordCount(), codes.size() + 1);
             EXPECT_EQ(t->RecNo(), fileCodes().indexOf("K1999q") + 1);
             EXPECT_EQ(walk(*t), fileCodes());
+            EXPECT_EQ(items()->RecordCount(), codes.size() + 1);
         }
     }
 }
