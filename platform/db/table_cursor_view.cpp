@@ -589,9 +589,6 @@ int TableCursor::placeFor(const SortKey& key) {
 int TableCursor::find(qint64 rowid) {
     if (rowid == kMissing)
         return -1;
-    // The row the last search left unplaced: its key was read with it.
-    if (unplacedKey_ && unplacedKey_->rowid == rowid)
-        return positionOf(*unplacedKey_);
     const std::optional<SortKey> key = keyInView(rowid);
     if (!key)
         return blocks_.findAnywhere(rowid);  // gone from the file: where the view had it
