@@ -1503,6 +1503,26 @@ TEST(TableDifferentialTest, ShortPassOverEveryKindAndSize) {
         }
 }
 
+// Long runs that once found a fault, kept as they were found.
+TEST(TableDifferentialTest, RunsThatOnceFoundAFault) {
+    if (std::getenv("TABLE_DIFF_SEED") || std::getenv("TABLE_DIFF_SECONDS"))
+        GTEST_SKIP() << "a replay or a long run was asked for";
+    struct Run {
+        Kind kind;
+        int size;
+        quint64 seed;
+        int ops;
+    } runs[] = {
+        // An edit of a row a search had found among rows not read, its key
+        // moved out of a filter; the row was then placed by its old key.
+        {Kind::Keyless, 5000, 905606497, 1500},
+    };
+    for (const Run& r : runs) {
+        const std::string failure = runOne(r.kind, r.size, r.seed, r.ops);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 // TABLE_DIFF_SECONDS=n: random kinds, sizes and seeds for n seconds.
 TEST(TableDifferentialTest, LongRun) {
     const int seconds = envInt("TABLE_DIFF_SECONDS", 0);
