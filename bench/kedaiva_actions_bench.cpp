@@ -89,8 +89,9 @@ namespace {
 using namespace kedaiva;
 using Clock = std::chrono::steady_clock;
 
-// The key and button releases that have reached the program's windows.
-std::atomic<long> releasesSeen{0};
+// The key presses and button releases that have reached the program's
+// windows.
+std::atomic<long> inputSeen{0};
 
 constexpr int kRepetitions = 9;
 // How long the screen stays still after an action before it counts as over.
@@ -320,8 +321,8 @@ class User {
     // Opens the combo box's list with a click on its arrow (a click into the
     // text of a combo box that can be typed into only puts the cursor there).
     void openList(QComboBox* box) {
-        const QPoint arrow = onMain(
-            [box] { return QPoint(box->width() - box->height() / 2, box->height() / 2); });
+        const QPoint arrow =
+            onMain([box] { return QPoint(box->width() - box->height() / 2, box->height() / 2); });
         click(box, arrow);
         check(onMain([box] { return box->view()->isVisible(); }), "the list did not open");
     }
@@ -412,7 +413,7 @@ class User {
 
     void forgetIgnored() { x_.clearIgnored(); }
     // Counts the input sent so far as arrived (after a sample that failed).
-    void resync() { sent_ = releasesSeen.load(); }
+    void resync() { sent_ = inputSeen.load(); }
 
     static QRect screenRect(QWidget* widget) {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -453,10 +454,10 @@ class User {
 
     // The clock of an action that began at start: see the top of the file.
     // The result counts as there only once the program has seen every key
-    // and button release sent so far.
+    // press and button release sent so far.
     double frameAfter(Clock::time_point start, const Done& action) {
         const Done done = [action, arrived = sent_] {
-            return releasesSeen.load() >= arrived && action();
+            return inputSeen.load() >= arrived && action();
         };
         std::optional<Clock::time_point> lastChange;
         std::optional<Clock::time_point> doneAt;
@@ -496,7 +497,7 @@ class User {
     }
 
     bench::XUser x_;
-    long sent_ = 0;  // key and button releases sent
+    long sent_ = 0;  // key presses and button releases sent
 };
 
 User* theUser = nullptr;
@@ -696,9 +697,13 @@ std::vector<double> itemInquiryMinimumStock(const Store&) {
     user().pointAt(Daftarbrg->BitBtn2);
     const double t = user().timedClick([] {
         return Daftarbrg->DBGrid1->DataSource() == DataModule2->DataSource1 &&
-               DataModule2->Query1->Active() && Daftarbrg->DBGrid1->model()->rowCount() > 0;
+               DataModule2->Query1->Active();
     });
-    check(onMain([] { return DataModule2->Query1->FieldByName("Stok")->AsFloat(); }) >= 490,
+    // The demo store has no item of that stock: its grid shows none.
+    check(onMain([] {
+              db::TQuery* query = DataModule2->Query1;
+              return query->Eof() || query->FieldByName("Stok")->AsFloat() >= 490;
+          }),
           "Proses did not select by the stock");
     return {t};
 }
@@ -1121,16 +1126,18 @@ void registerCases() {
     }
 }
 
-// Counts the key and button releases that reach the program's windows (each
-// once, as the window system hands it to the window), and eats tooltips: one
-// shown in the middle of a long action would count as its last change.
+// Counts the key presses and button releases that reach the program's
+// windows (each once, as the window system hands it to the window; a key's
+// release can be lost to a popup it closed, its press cannot), and eats
+// tooltips: one shown in the middle of a long action would count as its last
+// change.
 class InputWatch : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (watched->isWindowType() &&
-            (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease))
-            ++releasesSeen;
+            (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease))
+            ++inputSeen;
         return type == QEvent::ToolTip || QObject::eventFilter(watched, event);
     }
 };

@@ -36,8 +36,8 @@ class XUser {
 
     // Sends a press and a release of the key that gives the X keysym (with
     // Shift held where the keymap puts the symbol on its second level) and
-    // flushes them to the server; gives the number of keys released (the
-    // key and the modifiers held). Fails with std::runtime_error when no key
+    // flushes them to the server; gives the number of keys pressed (the key
+    // and the modifiers held). Fails with std::runtime_error when no key
     // of the keymap gives the symbol.
     int key(std::uint32_t keysym, unsigned modifiers = NoModifier);
     // Moves the pointer to the point of the screen.
