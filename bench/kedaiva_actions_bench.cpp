@@ -252,6 +252,10 @@ enum Keysym : std::uint32_t {
     kDelete = 0xffff,
 };
 
+// The user at the bench's X server. Everything a sample does to the program
+// goes through it: untimed input waits until the screen is still again, timed
+// input gives its time; what it needs to know of the windows (where a button
+// is, whether a list is open) it asks on the program's thread.
 class User {
   public:
     explicit User(const QString& display) : x_(display) {}

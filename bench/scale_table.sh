@@ -15,11 +15,11 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 sizes=${SIZES:-100000 1000000 5000000}
 out=$(mktemp -d "${TMPDIR:-/tmp}/kedaiva-scale-XXXXXX")
-actions='^BM_(OpenItemList|ItemListFirstCtrlEnd|ItemInquiryProses|SaveNewItem|SaveSale|EveryWindow)_(Ours|Baseline)$'
+actions='^BM_(OpenItemList|ItemListFirstCtrlEnd|ItemInquiryProses|SaveNewItem|SaveSale|EveryWindow)_(Ours|Baseline)/'
 for n in $sizes; do
     echo "== $n items" >&2
     KEDAIVA_BENCH_ITEMS=$n "$build/bench/kedaiva_bench" \
-        --benchmark_filter='^BM_StartUp(Demo|Large)_Ours$' \
+        --benchmark_filter='^BM_StartUp(Demo|Large)_Ours/' \
         --benchmark_out="$out/start-$n.json" --benchmark_out_format=json >"$out/start-$n.txt"
     KEDAIVA_BENCH_ITEMS=$n "$build/bench/kedaiva_actions_bench" \
         --benchmark_filter="$actions" \
@@ -37,7 +37,7 @@ def medians(path):
         for b in json.load(f)["benchmarks"]:
             if b.get("aggregate_name") != "median" or b.get("error_occurred"):
                 continue
-            found[b["run_name"]] = (b["real_time"], b.get("peak_MB"))
+            found[b["run_name"].split("/")[0]] = (b["real_time"], b.get("peak_MB"))
     return found
 
 rows = [
