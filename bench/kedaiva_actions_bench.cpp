@@ -112,9 +112,12 @@ struct Store {
     QString lineItem;  // the item of a typed sale line
 };
 
-// A position at that share of the large store's items.
+// The code of the item at that share of the large store's items whose codes
+// begin with a digit or a letter of A-Z or a-z (the first 620,000): codes a
+// user types on the server's keyboard, which has no keys of other letters.
 QString itemAt(double share) {
-    return bench::largeItemCode(int(share * bench::benchStoreItems()));
+    constexpr int kTypedCodes = 62 * 10000;
+    return bench::largeItemCode(int(share * std::min(bench::benchStoreItems(), kTypedCodes)));
 }
 
 const Store& largeStore() {
