@@ -8,21 +8,23 @@
 // server and Qt's handling of its input as a user's does.
 //
 // The clock runs from sending the input to the server until the last change
-// that the action makes on the screen. The screen is watched through the
-// DAMAGE extension on the root window, on the bench's own connection: the
-// server reports every drawing into any window once it has done it, so a
-// report means the program has repainted, flushed its backing store and the
-// image is on the screen. The action is over when all of these hold: the
-// action's result is there in the program (the grid shows the found item,
-// say; checked on the program's thread between two of its events), the
-// program's thread has answered a call posted after the last change (no
-// handler is still running and no queued work was ahead of it), and the
-// screen has then stayed still for 200 ms (the quiet time itself is not
-// counted). The time is that of the last change; an action that changed
-// nothing on the screen counts until its result was there. Tooltips are
-// switched off and the text cursor does not blink, and changes inside the
-// main window's status bar (its clock ticks every second) are left out, so
-// that no change comes by itself.
+// that the action makes on the screen. For a key that is its press; for a click
+// the release, which does the action (the button is pressed a moment before,
+// untimed, as a user's finger comes down first). The screen is watched through
+// the DAMAGE extension on the root window, on the bench's own connection: the
+// server reports every drawing into any window once it has done it, so a report
+// means the program has repainted, flushed its backing store and the image is
+// on the screen. The action is over when all of these hold: the program has
+// seen the input (its windows got every key press and button release sent), the
+// action's result is there in the program (the grid shows the found item, say;
+// checked on the program's thread between two of its events), the program's
+// thread has answered a call posted after the last change (no handler is still
+// running and no queued work was ahead of it), and the screen has then stayed
+// still for 200 ms (the quiet time itself is not counted). The time is that of
+// the last change; an action that changed nothing on the screen counts until
+// its result was there. Tooltips are switched off and the text cursor does not
+// blink, and changes inside the main window's status bar (its clock ticks every
+// second) are left out, so that no change comes by itself.
 //
 // Every sample starts Kedaiva's windows afresh (not timed), so an action that
 // is the first after the tables opened is measured as such. Ours runs on the
@@ -34,7 +36,8 @@
 // the mean key and max_ms the slowest. peak_MB is the peak resident memory
 // (VmHWM) of the process during a sample, counted from what stayed resident
 // after the previous sample's windows were gone; the largest of the case's
-// samples.
+// samples. Kedaiva claims its store directory, so two runs of the bench (or
+// of kedaiva_bench) on the same store size at once make the later fail.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>

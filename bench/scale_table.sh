@@ -9,7 +9,8 @@
 # generated once into the temporary folder (TMPDIR) on first use.
 #   bench/scale_table.sh [BUILD_DIR]        (build when not given)
 #   SIZES="100000 1000000 5000000"          the numbers of items (these by default)
-# The raw results stay in the folder it names at the end.
+# The raw results stay in the folder it names at the end. Run nothing else on
+# the same stores meanwhile: Kedaiva claims its store directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
