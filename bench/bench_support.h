@@ -1,8 +1,9 @@
 // Shared by the benchmarks: a generated item table of a chosen size (the
 // report benchmark's; the others use the large store of large_store.h), the
-// process's own resident memory and its peak, and a main that prints, after
-// the run, the ratio of each measured case to its baseline (cases named
-// "<Family>_Ours" and "<Family>_Baseline").
+// process's own resident memory and its peak, and the run of the cases that
+// prints, after them, the ratio of each measured case to its baseline (cases
+// named "<Family>_Ours" and "<Family>_Baseline"); bench_main.cpp is the main
+// of most benchmarks.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -32,5 +33,11 @@ long long peakBytesOf(long long pid);
 // aggregates of its repetitions.
 benchmark::internal::Benchmark* timedOnceRepeated(benchmark::internal::Benchmark* b,
                                                   int repetitions);
+
+// Runs the cases chosen on the command line (benchmark::Initialize has read
+// it) with the console output, then prints the ratio of each
+// "<Family>_Ours" case to its "<Family>_Baseline" case, by the medians where
+// repeated and by the mean time per iteration where not.
+void runBenchmarks();
 
 }  // namespace bench

@@ -1,9 +1,10 @@
 // Kedaiva's start-up as a user waits for it: the whole program started as a
 // process on a private X server (Xvfb) until its login window is mapped, on
-// the demo store and on the large store; against a bare Qt window of the
-// login's size started the same way, in the same run. Each case is repeated
-// and counts by its median. The counter peak_MB is the process's peak
-// resident memory (VmHWM) when its window appeared.
+// the demo store and on the large store (KEDAIVA_BENCH_ITEMS items, 1,000,000
+// when unset); against a bare Qt window of the login's size started the
+// same way, in the same run. Each case is repeated and counts by its median.
+// The counter peak_MB is the process's peak resident memory (VmHWM) when its
+// window appeared.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -54,7 +55,7 @@ void BM_StartUpDemo_Baseline(benchmark::State& state) {
 
 void BM_StartUpLarge_Ours(benchmark::State& state) {
     startUp(state, QStringLiteral(KEDAIVA_EXECUTABLE),
-            storeEnvironment(bench::largeStoreDirectory()));
+            storeEnvironment(bench::largeStoreDirectory(bench::benchStoreItems())));
 }
 
 void BM_StartUpLarge_Baseline(benchmark::State& state) {

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "dbtool/demo.h"
 #include "dbtool/directory_init.h"
@@ -18,11 +20,27 @@ namespace bench {
 namespace {
 
 // The first characters of the item codes, in the order SQLite sorts them
-// (UTF-8 bytes): digits, capitals, small letters, then Latin-1 letters.
+// (UTF-8 bytes, that is code points): digits, capitals, small letters, the
+// letters of Latin-1, then the Latin Extended blocks, Greek and Cyrillic, as
+// many as the largest store needs. The first hundred are those of the store
+// of a million items.
 const QString& codeLetters() {
-    static const QString letters =
-        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") +
-        QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæ");
+    static const QString letters = [] {
+        QString out =
+            QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const std::pair<char16_t, char16_t> blocks[] = {{0x00C0, 0x00FF},
+                                                        {0x0100, 0x024F},
+                                                        {0x0391, 0x03A9},
+                                                        {0x03B1, 0x03C9},
+                                                        {0x0400, 0x04FF}};
+        for (const auto& [first, last] : blocks)
+            for (char16_t c = first; c <= last; ++c)
+                // Neither the multiplication and division signs nor the
+                // unassigned point of the Greek capitals.
+                if (c != 0x00D7 && c != 0x00F7 && c != 0x03A2)
+                    out += QChar(c);
+        return out;
+    }();
     return letters;
 }
 
@@ -91,15 +109,25 @@ QString supplierCode(int i) {
     return QStringLiteral("S%1").arg(i + 1, 2, 10, QLatin1Char('0'));
 }
 
-void writeItems(const QString& directory) {
+// A prime from the list that does not divide the count: a step of it walks
+// every position of 0..count-1 once.
+qint64 stepCoprimeWith(int count, std::initializer_list<qint64> primes) {
+    for (qint64 p : primes)
+        if (count % p != 0)
+            return p;
+    throw std::runtime_error("large store: no step for " + std::to_string(count) + " items");
+}
+
+void writeItems(const QString& directory, int items) {
     Writer w(directory, "Barang.db", "Barang", 5);
-    // A step coprime with the count walks every item once, in an order
-    // unrelated to the code.
-    constexpr qint64 kStep = 999983;
-    for (qint64 i = 0; i < kLargeItems; ++i) {
-        const int p = int((i * kStep) % kLargeItems);
+    // Steps coprime with the count walk every item once, in an order
+    // unrelated to the code, and give each a name of its own.
+    const qint64 step = stepCoprimeWith(items, {999983, 1000003});
+    const qint64 nameStep = stepCoprimeWith(items, {7919, 7927});
+    for (qint64 i = 0; i < items; ++i) {
+        const int p = int((i * step) % items);
         w.text(1, largeItemCode(p));
-        w.text(2, QStringLiteral("Barang %1").arg((qint64(p) * 7919) % kLargeItems));
+        w.text(2, QStringLiteral("Barang %1").arg((qint64(p) * nameStep) % items));
         w.number(3, double(p % 1000));
         w.number(4, 1000.0 + p % 5000);
         w.number(5, 0.8 * (1000.0 + p % 5000));
@@ -130,7 +158,7 @@ void writePartners(const QString& directory) {
     suppliers.commit();
 }
 
-void writeSales(const QString& directory) {
+void writeSales(const QString& directory, int items) {
     Writer headers(directory, "Jual.DB", "Jual", 8);
     Writer lines(directory, "SubJual.db", "SubJual", 5);
     const QDate first = firstMonth();
@@ -141,7 +169,7 @@ void writeSales(const QString& directory) {
         double total = 0;
         double cost = 0;
         for (int j = 0; j < 2; ++j) {
-            const int item = int((qint64(k) * 2 + j) * 7877 % kLargeItems);
+            const int item = int((qint64(k) * 2 + j) * 7877 % items);
             const double quantity = 1 + (k + j) % 9;
             const double price = 1000.0 + item % 5000;
             const double itemCost = 0.8 * price;
@@ -169,7 +197,7 @@ void writeSales(const QString& directory) {
     lines.commit();
 }
 
-void writePurchases(const QString& directory) {
+void writePurchases(const QString& directory, int items) {
     Writer headers(directory, "Beli.db", "Beli", 4);
     Writer lines(directory, "SubBeli.DB", "SubBeli", 4);
     const QDate first = firstMonth();
@@ -179,7 +207,7 @@ void writePurchases(const QString& directory) {
         const QString number = month.toString(QStringLiteral("yyyyMM")) +
                                QStringLiteral("%1").arg(k % perMonth + 1, 4, 10, QLatin1Char('0'));
         for (int j = 0; j < 2; ++j) {
-            const int item = int((qint64(k) * 2 + j) * 104729 % kLargeItems);
+            const int item = int((qint64(k) * 2 + j) * 104729 % items);
             lines.text(1, number);
             lines.text(2, largeItemCode(item));
             lines.number(3, 10.0 + (k + j) % 50);
@@ -216,33 +244,49 @@ QString largeSaleNumber(int position) {
            QStringLiteral("%1").arg(position % kSalesPerMonth + 1, 4, 10, QLatin1Char('0'));
 }
 
-void writeLargeStore(const QString& directory) {
+void writeLargeStore(const QString& directory, int items) {
+    if (items < 1 || items > kMaxLargeItems)
+        throw std::runtime_error("large store: " + std::to_string(items) + " items is not in 1.." +
+                                 std::to_string(kMaxLargeItems));
     const dbtool::InitReport report =
         dbtool::initDirectory(directory, dbtool::DirectoryKind::Store);
     if (report.created.size() != 8)
         throw std::runtime_error("large store: " + directory.toStdString() +
                                  " holds table files already");
-    writeItems(directory);
+    writeItems(directory, items);
     writePartners(directory);
-    writeSales(directory);
-    writePurchases(directory);
+    writeSales(directory, items);
+    writePurchases(directory, items);
     writeUsers(directory);
 }
 
-QString largeStoreDirectory() {
+QString largeStoreDirectory(int items) {
     // The month is part of the name: sale numbers run up to the current month.
-    const QString name = QStringLiteral("tokoku-bench-store-v1-") +
+    const QString name = QStringLiteral("tokoku-bench-store-v2-%1-").arg(items) +
                          QDate::currentDate().toString(QStringLiteral("yyyyMM"));
     const QString path = QDir::temp().filePath(name);
     QDir dir(path);
     if (dir.exists(QStringLiteral("ready")))
         return path;
     dir.removeRecursively();
-    writeLargeStore(path);
+    writeLargeStore(path, items);
     QFile marker(dir.filePath(QStringLiteral("ready")));
     if (!marker.open(QIODevice::WriteOnly))
         throw std::runtime_error("large store: cannot write the marker in " + path.toStdString());
     return path;
+}
+
+int benchStoreItems() {
+    const QByteArray text = qgetenv("KEDAIVA_BENCH_ITEMS");
+    if (text.isEmpty())
+        return kLargeItems;
+    bool ok = false;
+    const int items = text.toInt(&ok);
+    if (!ok || items < 1 || items > kMaxLargeItems)
+        throw std::runtime_error("KEDAIVA_BENCH_ITEMS=" + text.toStdString() +
+                                 " is not a number of items in 1.." +
+                                 std::to_string(kMaxLargeItems));
+    return items;
 }
 
 QString demoStoreDirectory() {

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -39,6 +40,8 @@ XSession::XSession() {
     if (serverPid_ < 0)
         throw std::runtime_error("Xvfb: cannot fork");
     if (serverPid_ == 0) {
+        // The server ends with the bench, even when the bench is killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ready[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);

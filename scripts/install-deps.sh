@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libqt6sql6-sqlite libxcb1-dev
+    qt6-base-dev libgl-dev libqt6sql6-sqlite libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils
