@@ -704,6 +704,9 @@ std::vector<double> itemInquiryMinimumStock(const Store&) {
     user().choose(Daftarbrg->ComboBox1, QStringLiteral("Stok Minimal"));
     user().clear(Daftarbrg->Edit1);
     user().type(QStringLiteral("490"));
+    // The query of an earlier sample is closed first (untimed), so that the
+    // result counted is this click's: "Proses" opens it again.
+    onMain([] { DataModule2->Query1->Close(); });
     user().pointAt(Daftarbrg->BitBtn2);
     const double t = user().timedClick([] {
         return Daftarbrg->DBGrid1->DataSource() == DataModule2->DataSource1 &&
